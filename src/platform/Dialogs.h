@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Every message box of the module goes through these functions, so that tests can stand
+// in for the user: an installed answerer sees each box and chooses the button.
+enum class DialogButton { None, Ok, Cancel, Yes, No };
+enum class DialogButtons { Ok, OkCancel, YesNo };
+enum class DialogKind { Plain, Information, Warning, Error, Confirmation };
+
+struct DialogRequest {
+    QWidget* owner = nullptr;
+    QString text;
+    QString title;
+    DialogKind kind = DialogKind::Plain;
+    DialogButtons buttons = DialogButtons::Ok;
+};
+
+using DialogAnswerer = std::function<DialogButton(const DialogRequest&)>;
+
+// Installs the answerer (an empty function removes it) and returns the previous one.
+DialogAnswerer SetDialogAnswerer(DialogAnswerer answerer);
+
+// The general box: text, title, kind and buttons; returns the button chosen.
+DialogButton ShowDialog(const DialogRequest& request);
+
+// A box titled with the application title with a single OK button.
+void ShowMessage(const QString& text, QWidget* owner = nullptr);
+// A box with its own title.
+DialogButton MessageBox(QWidget* owner, const QString& text, const QString& title,
+                        DialogButtons buttons = DialogButtons::Ok, DialogKind kind = DialogKind::Plain);
+// A box titled after its kind ("Warning", "Confirm", "Error", "Information").
+DialogButton MessageDlg(QWidget* owner, const QString& text, DialogKind kind, DialogButtons buttons);
