@@ -1,0 +1,19 @@
+#include "TableRegistry.h"
+
+#include <array>
+
+// Add every new descriptor table here (with the shape its view or window gives it): the
+// simulator serves exactly what this list names.
+namespace {
+
+const DescriptorTableInfo kTables[] = {
+    {"(none)", nullptr, 0, 0},
+};
+
+} // namespace
+
+std::span<const DescriptorTableInfo> AllDescriptorTables()
+{
+    // The first row only keeps the array non-empty until tables are listed.
+    return std::span<const DescriptorTableInfo>(kTables).subspan(1);
+}
