@@ -1,0 +1,227 @@
+#include "AgentConfiguration.h"
+
+#include "platform/Catalogs.h"
+#include "platform/KvException.h"
+#include "platform/KvIni.h"
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+#include "snmp/SessionDefaults.h"
+
+#include <QFileInfo>
+
+namespace AgentConfiguration {
+
+namespace {
+
+const char* const kSection = "Program Information";
+
+bool SnmpV3Selected(const AgentParameters& texts)
+{
+    return texts.Version == QLatin1String("3") || SessionDefaults.Security.Version == 3;
+}
+
+QString ReadKey(const KvIni& ini, const char* key)
+{
+    return ini.ReadString(QString::fromLatin1(kSection), QString::fromLatin1(key), QString());
+}
+
+} // namespace
+
+const char* const ModelNames[5] = {"TRX-5501", "TRX-5502", "TRX-5503", "TRX-5504L", "TRX-5505"};
+
+int ModelPorts(const QString& model)
+{
+    static const int ports[5] = {10, 18, 28, 28, 26};
+    for (int i = 0; i < 5; ++i) {
+        if (model == QLatin1String(ModelNames[i]))
+            return ports[i];
+    }
+    return 0;
+}
+
+int ToInteger(const QString& text)
+{
+    // Strict decimal: the start ends on anything else, as the host wrote it wrong.
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok || text.trimmed() != text)
+        throw KvException(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+QString CatalogDirectory()
+{
+    Registry registry;
+    QString helpPath;
+    if (registry.OpenKey(QStringLiteral("\\SOFTWARE\\Kelvane\\Modules\\HelpPath"), true))
+        helpPath = registry.ReadString(QStringLiteral(TRX_VENDOR_ARC ".10.113.4"));
+    return helpPath.size() > 12 ? helpPath.left(helpPath.size() - 12) : QString();
+}
+
+QString ConfigDirectory()
+{
+    QString directory;
+    Registry registry;
+    if (registry.OpenKey(QStringLiteral("\\SOFTWARE\\Kelvane\\Quorra5.1\\ExePath"), false))
+        directory = registry.ReadString(QStringLiteral("Path")) + QStringLiteral("..\\Conf\\MBF\\");
+    if (registry.OpenKey(QStringLiteral("\\SOFTWARE\\Kelvane\\Quorra5.1\\MibFile"), false))
+        directory = registry.ReadString(QStringLiteral("Path"));
+    return directory;
+}
+
+void LoadCatalogs(const QString& catalogDirectory)
+{
+    struct { Catalog* catalog; const char* file; } const catalogs[] = {
+        {&CommonCatalog, "errmsg\\common.err"},
+        {&SnmpCatalog, "errmsg\\snmp.err"},
+        {&SnmpV3Catalog, "errmsg\\snmpv3.err"},
+        {&UsmCatalog, "errmsg\\snmpusm.err"},
+        {&SnmpClassCatalog, "errmsg\\snmpclass.err"},
+        {&KvSnmpCatalog, "errmsg\\kvsnmp.err"},
+        {&MessageCatalog, "errmsg\\snmp.msg"},
+    };
+    for (const auto& c : catalogs)
+        LoadCatalog(*c.catalog, NativePath(catalogDirectory + QLatin1String(c.file)));
+}
+
+void ApplyConfigurationFile(const QString& fileName, AgentParameters& texts)
+{
+    KvIni ini(fileName);
+    auto& d = SessionDefaults;
+
+    const QString port = ReadKey(ini, "AgentPort");
+    d.Device.Port = static_cast<std::uint16_t>(ToInteger(port));
+    texts.AgentPort = port;
+
+    const QString version = ReadKey(ini, "Version");
+    texts.Version = version;
+    d.Security.Version = static_cast<std::uint8_t>(ToInteger(version));
+
+    const QString contextName = ReadKey(ini, "ContextName");
+    if (!contextName.isEmpty()) {
+        d.Scope.ContextName = contextName;
+        texts.ContextName = contextName;
+    }
+
+    const QString engineId = ReadKey(ini, "ContextEngineID");
+    d.Scope.ContextEngineID = engineId;
+    texts.ContextEngineID = engineId;
+
+    const QString model = ReadKey(ini, "SecurityModel");
+    d.Security.SecurityModel = ToInteger(model);
+    texts.SecurityModel = model;
+
+    // The file counts level and protocols from 0, the engine from 1.
+    const QString level = ReadKey(ini, "SecurityLevel");
+    if (level != QLatin1String("0")) {
+        d.Security.SecurityLevel = ToInteger(level) + 1;
+        texts.SecurityLevel = QString::number(d.Security.SecurityLevel);
+    }
+
+    const QString name = ReadKey(ini, "SecurityName");
+    d.Security.SecurityName = name;
+    texts.SecurityName = name;
+
+    const QString auth = ReadKey(ini, "AuthProtocol");
+    if (auth != QLatin1String("0")) {
+        d.Security.AuthProtocol = ToInteger(auth) + 1;
+        texts.AuthProtocol = QString::number(d.Security.AuthProtocol);
+    }
+
+    const QString priv = ReadKey(ini, "PrivProtocol");
+    if (priv != QLatin1String("0")) {
+        d.Security.PrivProtocol = ToInteger(priv) + 1;
+        texts.PrivProtocol = QString::number(d.Security.PrivProtocol);
+    }
+
+    const QString authPassword = ReadKey(ini, "AuthPassword");
+    if (!authPassword.isEmpty()) {
+        d.Security.AuthPassword = authPassword;
+        texts.AuthPassword = authPassword;
+    }
+
+    const QString privPassword = ReadKey(ini, "PrivPassword");
+    if (!privPassword.isEmpty()) {
+        d.Security.PrivPassword = privPassword;
+        texts.PrivPassword = privPassword;
+    }
+}
+
+void ProcessArgument(const QString& argument, const QString& configDirectory, AgentParameters& texts)
+{
+    auto& d = SessionDefaults;
+    auto find = [&argument](const char* sw, QString& value) {
+        const qsizetype at = argument.indexOf(QLatin1String(sw));
+        if (at < 0)
+            return false;
+        value = argument.mid(at + 2);
+        return true;
+    };
+
+    QString value;
+    if (find("/I", value)) {
+        d.Device.Address = value;
+        texts.Address = value;
+        return;
+    }
+
+    const QString configFile = configDirectory + texts.Address + QStringLiteral(".cfg");
+    if (QFileInfo(NativePath(configFile)).isFile())
+        ApplyConfigurationFile(configFile, texts);
+
+    if (find("/R", value)) {
+        d.Security.ReadCommunity = value;
+        texts.ReadCommunity = value;
+    } else if (find("/W", value)) {
+        d.Security.WriteCommunity = value;
+        texts.WriteCommunity = value;
+    } else if (find("/v", value)) {
+        d.Security.Version = static_cast<std::uint8_t>(ToInteger(value));
+    } else if (!SnmpV3Selected(texts)) {
+        return;
+    } else if (find("/t", value)) {
+        d.Device.Port = static_cast<std::uint16_t>(ToInteger(value));
+        texts.AgentPort = QString::number(d.Device.Port);
+    } else if (find("/c", value)) {
+        d.Scope.ContextName = value;
+        if (!value.isEmpty())
+            texts.ContextName = value;
+    } else if (find("/d", value)) {
+        d.Scope.ContextEngineID = value;
+        texts.ContextEngineID = value;
+    } else if (find("/m", value)) {
+        d.Security.SecurityModel = ToInteger(value);
+        texts.SecurityModel = QString::number(d.Security.SecurityModel);
+    } else if (find("/l", value)) {
+        d.Security.SecurityLevel = ToInteger(value);
+        if (d.Security.SecurityLevel != 0)
+            texts.SecurityLevel = QString::number(d.Security.SecurityLevel);
+    } else if (find("/n", value)) {
+        d.Security.SecurityName = value;
+        texts.SecurityName = value;
+    } else if (find("/A", value)) {
+        d.Security.AuthPassword = value;
+        if (!value.isEmpty())
+            texts.AuthPassword = value;
+    } else if (find("/P", value)) {
+        d.Security.PrivPassword = value;
+        if (!value.isEmpty())
+            texts.PrivPassword = value;
+    } else if (find("/a", value)) {
+        d.Security.AuthProtocol = ToInteger(value);
+        if (d.Security.AuthProtocol != 0)
+            texts.AuthProtocol = QString::number(d.Security.AuthProtocol);
+    } else if (find("/p", value)) {
+        d.Security.PrivProtocol = ToInteger(value);
+        if (d.Security.PrivProtocol != 0)
+            texts.PrivProtocol = QString::number(d.Security.PrivProtocol);
+    }
+}
+
+void ProcessArguments(const QStringList& arguments, const QString& configDirectory, AgentParameters& texts)
+{
+    for (const QString& argument : arguments)
+        ProcessArgument(argument, configDirectory, texts);
+}
+
+} // namespace AgentConfiguration
