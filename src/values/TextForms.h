@@ -25,6 +25,8 @@ double TextToReal(const QString& text);
 
 // Days since 30 December 1899 with the time of day as fraction.
 QString DayNumberToText(double days);  // "yyyy/mm/dd hh:nn:ss"
-double TextToDayNumber(const QString& text);
+// Reads that form back (also without seconds or without the time); a text that is no
+// date gives 0 and, when asked, ok = false.
+double TextToDayNumber(const QString& text, bool* ok = nullptr);
 // The current local date and time as a day number.
 double NowAsDayNumber();
