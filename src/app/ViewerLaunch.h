@@ -1,0 +1,32 @@
+#pragma once
+
+#include "AgentParameters.h"
+
+#include <QString>
+#include <QStringList>
+
+// Starting the host's standard-MIB viewer programs with the module's own agent settings.
+// A viewer argument such as "/TMIB_IFTable" names the program (the text between "/T"
+// and the first "_") and is passed on as the last switch.
+
+// The program a viewer argument names; empty when the argument names none.
+QString ViewerProgramName(const QString& viewerArgument);
+
+// "<program> /I<address> ..." as the viewer expects it: for SNMPv3 (the Version text is
+// exactly "3") the eleven SNMPv3 switches, otherwise /R and /W; values unquoted, empty
+// ones written as the bare switch; then a blank and the viewer argument.
+QString MakeViewerCommandLine(const AgentParameters& parameters, const QString& viewerArgument);
+
+// The command line split the way the viewer sees it: at blanks, runs of blanks counting
+// as one, so a value containing blanks arrives as several arguments.
+QStringList SplitViewerCommandLine(const QString& line);
+
+// Builds the line, appends " " + extra and starts the program detached, without a
+// shell, looked up in the module's directory first and then on PATH. Returns false with
+// the reason in *error when it could not be started.
+bool LaunchViewer(const AgentParameters& parameters, const QString& viewerArgument, const QString& extra,
+                  QString* error = nullptr);
+
+// The agent address of the last viewer started, empty until one has been started;
+// the generated views' Add and Edit dialogs show it in their captions.
+QString ViewerAgentAddress();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// One picture the screenshots program can render: a name for the command line and the
+// PNG file, a line of description, and the function that draws it.
+struct Screenshot {
+    QString name;
+    QString description;
+    std::function<QImage()> render;
+};
+
+class ScreenshotRegistry {
+public:
+    static bool Add(Screenshot shot);
+    static const std::vector<Screenshot>& All();
+};
+
+// Shows the window offscreen, lets it lay out and paint, and returns what it shows with
+// its frame left out (offscreen windows have none).
+QImage GrabWindow(QWidget& window);
+
+// Registers a picture from any source file of this folder:
+//   TRX_SCREENSHOT("about", "About box", [] { TAboutForm f; return GrabWindow(f); });
+#define TRX_SCREENSHOT_CAT2(a, b) a##b
+#define TRX_SCREENSHOT_CAT(a, b) TRX_SCREENSHOT_CAT2(a, b)
+#define TRX_SCREENSHOT(name, description, ...)                                                      \
+    static const bool TRX_SCREENSHOT_CAT(trxScreenshot_, __LINE__) =                                \
+        ScreenshotRegistry::Add(Screenshot{QStringLiteral(name), QStringLiteral(description), __VA_ARGS__})
