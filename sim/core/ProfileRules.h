@@ -1,0 +1,88 @@
+#pragma once
+
+#include "IndexCodec.h"
+#include "Value.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trxsim {
+
+// What the .snmprec format cannot say: which objects a manager may write, which column is
+// a table's RowStatus, how a table's instances are made and what a new row holds. Kept in
+// a ".rules" file beside the data file, one line per object or table entry:
+//
+//   OID|ACCESS|TAG[|CONSTRAINT[|DEFAULT]]   an object (scalar without ".0", or a column)
+//   ENTRY-OID|entry|INDEX-SPEC              a table entry and its index (IndexCodec)
+//
+// ACCESS: ro read-only, rw writable, rc writable and given when a row is created,
+// rs the RowStatus column, ixN an index column holding index N (1-based).
+// TAG: the .snmprec type tag; with "x" the DEFAULT is hexadecimal.
+// CONSTRAINT: empty, "size:A..B,C" (octet count, else wrongLength) or "values:A..B,C"
+// (integer values, else wrongValue).
+struct Ranges {
+    std::vector<std::pair<std::int64_t, std::int64_t>> items;
+    bool Empty() const { return items.empty(); }
+    bool Contains(std::int64_t v) const
+    {
+        for (const auto& [lo, hi] : items) {
+            if (v >= lo && v <= hi)
+                return true;
+        }
+        return items.empty();
+    }
+};
+
+enum class RuleAccess { ReadOnly, ReadWrite, ReadCreate, RowStatus, Index };
+
+struct ObjectRule {
+    RuleAccess access = RuleAccess::ReadOnly;
+    Tag tag = Tag::Integer;
+    Ranges sizes;
+    Ranges values;
+    std::optional<Value> defaultValue;
+    int indexNumber = 0;   // ixN: N
+
+    bool Writable() const
+    {
+        return access == RuleAccess::ReadWrite || access == RuleAccess::ReadCreate || access == RuleAccess::RowStatus;
+    }
+};
+
+struct EntryRule {
+    std::vector<IndexSpec> index;
+};
+
+class ProfileRules {
+public:
+    // Adds a file's rules, replacing rules for the same OIDs; errors as "FILE:LINE: message".
+    bool LoadFile(const std::string& path, std::string& errors);
+    bool ParseLine(const std::string& line, std::string& error);
+
+    void SetObject(const OidVec& oid, const ObjectRule& rule) { m_objects[oid] = rule; }
+    void SetEntry(const OidVec& oid, const EntryRule& rule) { m_entries[oid] = rule; }
+
+    const ObjectRule* Object(const OidVec& oid) const;
+    const EntryRule* Entry(const OidVec& oid) const;
+    // The object rule whose OID is the longest proper prefix of an instance OID.
+    const ObjectRule* ForInstance(const OidVec& instance, OidVec& objectOid) const;
+    // Column rules of a table entry, in OID order.
+    std::vector<std::pair<OidVec, const ObjectRule*>> Columns(const OidVec& entry) const;
+
+    const std::map<OidVec, ObjectRule>& Objects() const { return m_objects; }
+    const std::map<OidVec, EntryRule>& Entries() const { return m_entries; }
+
+    static std::string FormatObject(const OidVec& oid, const ObjectRule& rule);
+    static std::string FormatEntry(const OidVec& oid, const EntryRule& rule);
+
+private:
+    std::map<OidVec, ObjectRule> m_objects;
+    std::map<OidVec, EntryRule> m_entries;
+};
+
+// A value of the tag that stands for "nothing set yet": 0, empty, 0.0.0.0 or 0.0.
+Value EmptyValue(Tag tag);
+
+} // namespace trxsim
