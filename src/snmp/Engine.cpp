@@ -781,6 +781,8 @@ int LogCallback(int, int, void* serverArg, void*)
 // 0, or an outcome of the table for a v3 target the engine cannot serve.
 int CheckSecurity(const SnmpTarget& t)
 {
+    if (t.Version != 0 && t.Version != 1 && t.Version != 3)
+        return kEngineBadVersion;
     if (t.Version != 3)
         return 0;
     if (t.SecurityModel != 3)

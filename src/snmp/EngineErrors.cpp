@@ -46,6 +46,7 @@ const std::vector<EngineErrorRow>& EngineErrorTable()
         {kEngineUnsupportedLevel, 1403, "security level outside 1 to 3"},
         {kEngineUnsupportedAuth, 1412, "authentication protocol other than MD5 or SHA"},
         {kEngineUnsupportedPriv, 1413, "privacy protocol other than DES"},
+        {kEngineBadVersion, -12, "version code other than 0, 1 or 3"},
     };
     return rows;
 }

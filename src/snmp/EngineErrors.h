@@ -10,4 +10,5 @@ enum : int {
     kEngineUnsupportedLevel = -10005,
     kEngineUnsupportedAuth = -10006,
     kEngineUnsupportedPriv = -10007,
+    kEngineBadVersion = -10008,
 };

@@ -1,5 +1,9 @@
 #include "TableRegistry.h"
 
+#include "AgentManagementTables.h"
+#include "Dot1pTables.h"
+#include "Snmpv3Tables.h"
+
 #include <array>
 
 // Add every new descriptor table here (with the shape its view or window gives it): the
@@ -8,6 +12,9 @@ namespace {
 
 const DescriptorTableInfo kTables[] = {
     {"(none)", nullptr, 0, 0},
+    {"MibCapabilityVars", MibCapabilityVars, 2, 1},
+    {"UserPriorityRegenVars", UserPriorityRegenVars, 2, 2},
+    {"VacmAccessVars", VacmAccessVars, 3, 4},
 };
 
 } // namespace
