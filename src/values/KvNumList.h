@@ -16,6 +16,7 @@ public:
 
     // Discards the old values. Count = 1 + number of delimiters; digits accumulate,
     // a "." that is not the delimiter starts an ignored fraction, empty items are 0.
+    // A number too large for T saturates at T's maximum; other characters are skipped.
     void Parse(const QString& text);
 
     int Count() const { return int(m_values.size()); }

@@ -11,5 +11,6 @@ QString BitmapToPortList(const QString& hex, bool appendHex);
 // The text between the first "[" and the first "]".
 QString HexOfPortListText(const QString& displayText);
 // The bitmap of a port list, as lower-case hex of the reference's length; false (out
-// unchanged) when an item is not a port or range within 4 x reference length ports.
+// unchanged) when an item is not a port or range within 4 x reference length ports, or
+// is a unit:port item (no meaning on this device).
 bool PortListToBitmap(const QString& portList, const QString& referenceHex, QString& outHex);

@@ -18,9 +18,12 @@ QString TimeTicksToText(std::uint32_t hundredths);
 // a text without these separators reads as 0.
 std::uint32_t TextToTimeTicks(const QString& text);
 
-// Shortest general form with up to 15 significant digits: 1, 0.5, 1E-5.
+// Shortest general form with up to 15 significant digits: 1, 0.5, 1E-5. Exponent form
+// when the decimal exponent is below -4 or at least 15 (as %.15G), written without
+// leading zeros: 1E-5, 1E+15. "." is the decimal point whatever the locale.
 QString RealToText(double value);
-// The C conversion of the leading numeric part; 0 when no number begins the text.
+// The C conversion (strtod in the C locale) of the leading numeric part; 0 when no
+// number begins the text. Overflow gives +-infinity, as strtod does.
 double TextToReal(const QString& text);
 
 // Days since 30 December 1899 with the time of day as fraction.
