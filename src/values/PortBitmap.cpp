@@ -95,12 +95,15 @@ bool PortListToBitmap(const QString& portList, const QString& referenceHex, QStr
     // One entry per hex digit, so that a reference of odd length still gets its digits.
     const qsizetype digits = referenceHex.size();
     const long long ports = 4LL * digits;
-    std::vector<unsigned char> nibbles(std::size_t(digits), 0);
-    auto setPort = [&](long long p) { nibbles[std::size_t((p - 1) / 4)] |= (unsigned char)(8 >> ((p - 1) % 4)); };
+    // Ranges are marked at their ends and swept once, so that many long ranges cost no
+    // more than the bitmap's length.
+    std::vector<int> cover(std::size_t(ports + 2), 0);
 
     if (portList.trimmed().compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
-        for (long long p = 1; p <= ports; ++p)
-            setPort(p);
+        if (ports > 0) {
+            cover[1] += 1;
+            cover[std::size_t(ports + 1)] -= 1;
+        }
     } else {
         const QStringList items = portList.split(QLatin1Char(','));
         for (const QString& item : items) {
@@ -118,9 +121,16 @@ bool PortListToBitmap(const QString& portList, const QString& referenceHex, QStr
             }
             if (a < 1 || a > ports || b < 1 || b > ports || b < a)
                 return false;
-            for (long long p = a; p <= b; ++p)
-                setPort(p);
+            cover[std::size_t(a)] += 1;
+            cover[std::size_t(b + 1)] -= 1;
         }
+    }
+    std::vector<unsigned char> nibbles(std::size_t(digits), 0);
+    long long depth = 0;
+    for (long long p = 1; p <= ports; ++p) {
+        depth += cover[std::size_t(p)];
+        if (depth > 0)
+            nibbles[std::size_t((p - 1) / 4)] |= (unsigned char)(8 >> ((p - 1) % 4));
     }
 
     QString hex;
