@@ -112,6 +112,18 @@ TEST_F(SimProtocolTest, WalkOfTheWholeStoreEndsAtTheEndOfTheView)
     for (qsizetype i = 0; i < oids.size(); ++i)
         ASSERT_EQ(walked[i].toStdString(), oids[i].toStdString()) << "position " << i;
 
+    // GETBULK walks the same objects; SNMPv1 walks all but the Counter64 ones.
+    const SnmpToolResult bulk = Sim().Tool(QStringLiteral("snmpbulkwalk"), V2c() << QStringLiteral("-Cr25"), {QStringLiteral(".1")});
+    ASSERT_TRUE(bulk.Ok()) << bulk.err.toStdString();
+    EXPECT_EQ(bulk.out.count(QStringLiteral("\n.")), walk.out.count(QStringLiteral("\n.")));
+    const SnmpToolResult v1Walk = Sim().Tool(QStringLiteral("snmpwalk"),
+                                             {QStringLiteral("-v1"), QStringLiteral("-c"), QStringLiteral("public"), QStringLiteral("-On")},
+                                             {QStringLiteral(".1")});
+    ASSERT_TRUE(v1Walk.Ok()) << v1Walk.err.toStdString();
+    EXPECT_FALSE(v1Walk.out.contains(QStringLiteral("Counter64")));
+    EXPECT_EQ(v1Walk.out.count(QStringLiteral("\n.")) + walk.out.count(QStringLiteral("Counter64:")),
+              walk.out.count(QStringLiteral("\n.")) - 1);   // the v2c walk's last line is the end of the view
+
     const SnmpToolResult v2 = Sim().Tool(QStringLiteral("snmpgetnext"), V2c(), {last});
     EXPECT_TRUE(v2.out.contains(QStringLiteral("No more variables left in this MIB View"))) << v2.out.toStdString();
     const SnmpToolResult v1 = Sim().Tool(QStringLiteral("snmpgetnext"),
