@@ -2,6 +2,7 @@
 
 #include "platform/ControlEvents.h"
 
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -10,9 +11,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-class QLineEdit;
-class QWidget;
 
 // Address forms an 's' or 'h' field can be held to (modifiers I and M).
 enum AddressKind : std::uint8_t {
