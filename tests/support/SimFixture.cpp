@@ -1,4 +1,5 @@
 #include "SimFixture.h"
+#include "TestSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,6 +221,7 @@ SimProcess& SimTest::Sim()
 void SimTest::SetUp()
 {
     ASSERT_TRUE(s_sim && s_sim->IsRunning()) << (s_sim ? s_sim->Error().toStdString() : std::string("no simulator"));
+    EnsureTestSession();
     m_saved = SessionDefaults;
     SessionDefaults.Device.Address = s_sim->Address();
     SessionDefaults.Device.Port = s_sim->Port();
