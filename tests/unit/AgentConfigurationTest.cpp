@@ -203,7 +203,7 @@ protected:
 
 TEST_F(SettingsStoreTest, CatalogDirectoryDropsTheLastTwelveCharacters)
 {
-    WriteFile(m_file, "[SOFTWARE\\Kelvane\\Modules\\HelpPath]\n" TRX_VENDOR_ARC ".10.113.4=/opt/quorra/help/trx5500.hlp\n");
+    WriteFile(m_file, "[SOFTWARE\\Kelvane\\Modules\\HelpPath]\n" TRX_VENDOR_ARC ".10.113.4=/opt/quorra/help/TRX5500M.hlp\n");
     EXPECT_EQ(AgentConfiguration::CatalogDirectory(), "/opt/quorra/help/");
     WriteFile(m_file, "[SOFTWARE\\Kelvane\\Modules\\HelpPath]\n" TRX_VENDOR_ARC ".10.113.4=123456789012\n");
     EXPECT_EQ(AgentConfiguration::CatalogDirectory(), "");
