@@ -10,6 +10,13 @@
 
 namespace {
 
+constexpr int kDesignWidth = 543;
+constexpr int kDesignHeight = 252;
+constexpr int kLeftMargin = 20;
+// The page frame and a little air at the right edge.
+constexpr int kRightReserve = 8;
+constexpr int kMinimumGap = 2;
+
 // The font size in points that the layout rule multiplies; fonts set in pixels are
 // converted at the widget's resolution.
 int PointSize(const QWidget* w)
@@ -40,11 +47,14 @@ TPortUitForm::TPortUitForm(QWidget* owner) : QWidget(owner)
     setObjectName(QStringLiteral("PortUitForm"));
     if (!owner)
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    resize(543, 252);
+    resize(kDesignWidth, kDesignHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     UnitPageControl = new QTabWidget(this);
     UnitPageControl->setObjectName(QStringLiteral("UnitPageControl"));
+    // Tabs stay hidden, so the pages need no frame of their own: the hosting panel
+    // frames the grid, and the boxes get the whole width.
+    UnitPageControl->setDocumentMode(true);
     layout->addWidget(UnitPageControl);
 }
 
@@ -90,19 +100,27 @@ void TPortUitForm::AddUnit(const QString& caption, int firstPort, int portCapaci
     QList<QCheckBox*> boxes;
     for (int i = 0; i < portCapacity; ++i)
         boxes.append(new QCheckBox(QString::number(i + 1), content));
-    // The rule sizes boxes from the point size alone; where that would cut a caption
-    // short, the box takes the width it needs and the columns move apart to keep clear.
-    int pitch = 0;
-    for (QCheckBox* box : boxes)
-        pitch = std::max({pitch, PointSize(box) * 5, box->sizeHint().width()});
+    // Columns are 5 s apart (s the point size). That rule was made for an 8-point face;
+    // with a larger one a full line would run past the grid's designed width, so the
+    // pitch then shrinks to fit it, though never below what a caption needs.
+    int widest = 0;
+    int ruled = 0;
+    for (QCheckBox* box : boxes) {
+        widest = std::max(widest, box->sizeHint().width());
+        ruled = std::max(ruled, PointSize(box) * 5);
+    }
+    const int room = kDesignWidth - kLeftMargin - kRightReserve;
+    const int fitted = perRow > 1 ? (room - widest) / (perRow - 1) : ruled;
+    const int pitch = std::max(widest + kMinimumGap, std::min(ruled, fitted));
     int right = 0;
     int bottom = 0;
     for (int i = 0; i < int(boxes.size()); ++i) {
         QCheckBox* box = boxes[i];
         const int s = PointSize(box);
         const int h = box->sizeHint().height();
-        const int width = std::max(int(box->text().size()) * s + s * 3, box->sizeHint().width());
-        const int left = (i % perRow) * pitch + 20;
+        const int ruledWidth = int(box->text().size()) * s + s * 3;
+        const int width = std::max(box->sizeHint().width(), std::min(ruledWidth, pitch));
+        const int left = (i % perRow) * pitch + kLeftMargin;
         const int top = (i / perRow) * h + 4;
         box->setGeometry(left, top, width, h);
         box->hide();
@@ -110,7 +128,7 @@ void TPortUitForm::AddUnit(const QString& caption, int firstPort, int portCapaci
         right = std::max(right, left + width);
         bottom = std::max(bottom, top + h);
     }
-    content->resize(right + 4, bottom + 4);
+    content->resize(right, bottom + 4);
 
     // Units are told apart by caption, not by tabs.
     UnitPageControl->tabBar()->hide();

@@ -1,5 +1,6 @@
 #include "panel/PortUitFormUnit.h"
 #include "panel/StackingPortUitFormUnit.h"
+#include "platform/Application.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -109,20 +110,30 @@ TEST_F(PortUitFormTest, LayoutFollowsFontSizeAndClipsNoCaption)
     Build(form, 64);
     form.show();
     const QCheckBox* first = form.portBoxes[0];
-    const int s = first->font().pointSize() > 0 ? first->font().pointSize() : 8;
+    const int s = first->font().pointSize();
+    ASSERT_GT(s, 0);
     EXPECT_EQ(first->x(), 20);
     EXPECT_EQ(first->y(), 4);
     EXPECT_EQ(form.portBoxes[12]->y(), first->height() + 4);
     const int pitch = form.portBoxes[1]->x() - first->x();
-    EXPECT_GE(pitch, s * 5);
+    EXPECT_LE(pitch, s * 5);
+    int widest = 0;
     for (QCheckBox* box : form.portBoxes) {
-        EXPECT_GE(box->width(), int(box->text().size()) * s + s * 3) << box->text().toStdString();
         EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+        EXPECT_EQ(box->x(), 20 + (form.portBoxes.indexOf(box) % 12) * pitch);
+        widest = std::max(widest, box->sizeHint().width());
     }
     // No box reaches into its right-hand neighbour.
     for (int i = 0; i + 1 < 64; ++i)
         if (form.portBoxes[i + 1]->y() == form.portBoxes[i]->y())
             EXPECT_LE(form.portBoxes[i]->geometry().right(), form.portBoxes[i + 1]->x()) << i;
+    // At the designed size a whole line shows without scrolling, whenever the captions
+    // leave room for it.
+    if (20 + 11 * (widest + 2) + widest <= 535) {
+        ProcessMessages(); // lets the layouts size the pages
+        const auto* scroll = form.portBoxes[0]->parentWidget()->parentWidget();
+        EXPECT_LE(form.portBoxes[11]->geometry().right(), scroll->width());
+    }
 }
 
 TEST_F(PortUitFormTest, ModelPortCountIgnoresCase)
