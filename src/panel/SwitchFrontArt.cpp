@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -453,20 +452,21 @@ const QPixmap& SwitchFrontArt::Front()
 
 const QPixmap& SwitchFrontArt::Overlay(int position, Lit colour)
 {
-    static QHash<int, QPixmap> cache;
+    // Fixed slots, so that a reference handed out stays valid while others are made.
+    static std::array<QPixmap, 2 * (kPositionCount + 1)> cache;
     static QImage litGreen;
     static QImage litOrange;
     static const QPixmap none;
     if (position < 1 || position > kPositionCount)
         return none;
-    const int key = position * 2 + (colour == Lit::Orange ? 1 : 0);
-    auto it = cache.find(key);
-    if (it != cache.end())
-        return *it;
-    QImage& lit = colour == Lit::Green ? litGreen : litOrange;
-    if (lit.isNull())
-        lit = RenderScaled(ScreenRatio(), [colour](int) { return std::optional<Lit>(colour); }, {});
-    return *cache.insert(key, Crop(lit, OverlayRect(position, colour)));
+    QPixmap& slot = cache[std::size_t(position * 2 + (colour == Lit::Orange ? 1 : 0))];
+    if (slot.isNull()) {
+        QImage& lit = colour == Lit::Green ? litGreen : litOrange;
+        if (lit.isNull())
+            lit = RenderScaled(ScreenRatio(), [colour](int) { return std::optional<Lit>(colour); }, {});
+        slot = Crop(lit, OverlayRect(position, colour));
+    }
+    return slot;
 }
 
 QImage SwitchFrontArt::Sample()
