@@ -1,0 +1,99 @@
+#include "app/MainFormUnit.h"
+#include "app/ProcessEntry.h"
+#include "platform/StatusBar.h"
+#include "snmp/SessionDefaults.h"
+#include "support/DialogRecorder.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StartUp, WithoutArgumentsSaysNoParameterInputAndEnds)
+{
+    InitApplication();
+    DialogRecorder dialogs;
+    TMainForm form({});
+    EXPECT_TRUE(form.TerminationRequested());
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(dialogs.LastText(), "No parameter input");
+    EXPECT_EQ(dialogs.LastTitle(), "TRX-5500-04LModule");
+}
+
+TEST(StartUp, OpensCaptionedWithTheAgentAddress)
+{
+    DialogRecorder dialogs;
+    TMainForm form({"/I127.0.0.1", "/Rpublic", "/Wprivate"});
+    EXPECT_FALSE(form.TerminationRequested());
+    EXPECT_EQ(form.windowTitle(), "127.0.0.1");
+    EXPECT_EQ(SessionDefaults.Device.Address, "127.0.0.1");
+    EXPECT_EQ(SessionDefaults.Security.ReadCommunity, "public");
+    EXPECT_EQ(SessionDefaults.Security.WriteCommunity, "private");
+    QMenu* vacm = form.menu("VACM1");
+    ASSERT_NE(vacm, nullptr);
+    EXPECT_FALSE(vacm->menuAction()->isEnabled()) << "SNMP V3 is only for SNMPv3";
+    EXPECT_EQ(form.Models().size(), 5);
+}
+
+TEST(StartUp, SnmpV3EnablesTheSnmpV3Menu)
+{
+    DialogRecorder dialogs;
+    TMainForm form({"/I127.0.0.1", "/v3", "/nadmin"});
+    EXPECT_TRUE(form.menu("VACM1")->menuAction()->isEnabled());
+}
+
+// The real program, offscreen: nobody answers its boxes, so their texts reach stderr.
+struct ProgramRun {
+    int exitCode;
+    QString errors;
+};
+
+ProgramRun RunModule(const QStringList& arguments, const QString& settingsFile)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TRX_SETTINGS_FILE", settingsFile);
+    p.setProcessEnvironment(env);
+    QTemporaryDir work;
+    p.setWorkingDirectory(work.path());
+    p.start(TRX_BINARY_DIR "/bin/trx5500module", arguments);
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return {-1, "did not end"};
+    }
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+TEST(StartUp, ProgramWithoutArgumentsEnds)
+{
+    QTemporaryDir dir;
+    const ProgramRun run = RunModule({}, dir.path() + "/settings.ini");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.contains("No parameter input")) << run.errors.toStdString();
+}
+
+TEST(StartUp, ConversionErrorIsShownAndEndsTheStart)
+{
+    QTemporaryDir dir;
+    const QString settings = dir.path() + "/settings.ini";
+    QFile s(settings);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write(("[SOFTWARE\\Kelvane\\Quorra5.1\\MibFile]\nPath=" + dir.path() + "/\n").toUtf8());
+    s.close();
+    QFile cfg(dir.path() + "/192.0.2.10.cfg");
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write("[Program Information]\nAgentPort=sixteen\nVersion=1\nSecurityModel=2\n"
+              "SecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
+    cfg.close();
+    const ProgramRun run = RunModule({"/I192.0.2.10", "/Rpublic"}, settings);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.contains("'sixteen' is not a valid integer value")) << run.errors.toStdString();
+}
+
+} // namespace
