@@ -189,6 +189,10 @@ int main(int argc, char** argv)
         }
     }
 
+    // The library's TLS code creates this when it is missing, and says so on stderr.
+    std::error_code ignored;
+    fs::create_directories(stateDir / "cert_indexes", ignored);
+
     Agent::Setup setup;
     setup.listenHost = options.listenHost;
     setup.listenPort = options.listenPort;

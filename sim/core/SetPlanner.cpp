@@ -1,5 +1,6 @@
 #include "SetPlanner.h"
 
+#include <algorithm>
 #include <map>
 
 namespace trxsim {
@@ -57,149 +58,184 @@ std::vector<OidVec> RowKeys(const ObjectMap& store, const OidVec& entry, const O
 
 } // namespace
 
-bool SetPlanner::Build(const std::vector<SetVarBind>& varbinds, SetPlan& plan, SetFailure& failure) const
-{
-    plan = SetPlan();
-    auto fail = [&](std::size_t index, int status) {
-        failure.index = index;
-        failure.status = status;
-        plan = SetPlan();
-        return false;
-    };
+namespace {
 
-    // Per varbind: may it be written at all, and is the value acceptable.
-    std::vector<Target> targets;
-    for (std::size_t i = 0; i < varbinds.size(); ++i) {
-        const SetVarBind& vb = varbinds[i];
-        Target t;
+bool OneOf(std::int64_t value, const std::vector<std::int64_t>& values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// Builds one plan; every step returns a failure or NoError.
+class PlanBuilder {
+public:
+    PlanBuilder(const ObjectMap& store, const ProfileRules& rules, const DeviceActions& actions,
+                const std::vector<SetVarBind>& varbinds, SetPlan& plan)
+        : m_store(store), m_rules(rules), m_actions(actions), m_varbinds(varbinds), m_plan(plan) {}
+
+    SetFailure Build()
+    {
+        std::vector<Target> targets;
+        for (std::size_t i = 0; i < m_varbinds.size(); ++i) {
+            Target t;
+            if (const int status = Check(i, t))
+                return {i, status};
+            targets.push_back(std::move(t));
+        }
+        std::map<std::pair<OidVec, OidVec>, std::vector<const Target*>> rows;
+        for (const Target& t : targets) {
+            if (t.column) {
+                rows[{t.entry, t.instance}].push_back(&t);
+            } else if (const int status = PlanScalar(t)) {
+                return {t.index, status};
+            }
+        }
+        for (const auto& [row, members] : rows) {
+            const SetFailure f = PlanRow(row.first, row.second, members);
+            if (f.status)
+                return f;
+        }
+        return {};
+    }
+
+private:
+    // May the varbind be written at all, and is its value acceptable (in the order of
+    // the protocol's checks: writable, type, length, value, creatable).
+    int Check(std::size_t i, Target& t) const
+    {
+        const SetVarBind& vb = m_varbinds[i];
         t.index = i;
         t.rule = m_rules.ForInstance(vb.name, t.object);
         if (!t.rule || !t.rule->Writable())
-            return fail(i, SetStatus::NotWritable);
+            return SetStatus::NotWritable;
         if (const int status = CheckValue(*t.rule, vb.value))
-            return fail(i, status);
+            return status;
         t.entry.assign(t.object.begin(), t.object.end() - 1);
         const EntryRule* entry = m_rules.Entry(t.entry);
         t.column = entry != nullptr;
         if (t.column) {
             t.instance = Suffix(vb.name, t.object.size());
             std::vector<Value> indexValues;
-            if (!IndexCodec::Decode(entry->index, t.instance, indexValues))
-                return fail(i, SetStatus::NoCreation);
-        } else if (vb.name.size() != t.object.size() + 1 || vb.name.back() != 0 || !Exists(m_store, vb.name)) {
-            return fail(i, SetStatus::NoCreation);
+            return IndexCodec::Decode(entry->index, t.instance, indexValues) ? SetStatus::NoError : SetStatus::NoCreation;
         }
-        targets.push_back(std::move(t));
+        const bool scalarInstance = vb.name.size() == t.object.size() + 1 && vb.name.back() == 0;
+        return scalarInstance && Exists(m_store, vb.name) ? SetStatus::NoError : SetStatus::NoCreation;
     }
 
-    // Scalars (and action scalars) one by one.
-    for (const Target& t : targets) {
-        if (t.column)
-            continue;
-        const SetVarBind& vb = varbinds[t.index];
-        if (const DeviceAction* action = m_actions.Find(vb.name)) {
-            if (vb.value.integer == action->idle)
-                continue;
-            bool acting = false;
-            for (std::int64_t v : action->acting)
-                acting = acting || v == vb.value.integer;
-            if (!acting)
-                return fail(t.index, SetStatus::WrongValue);
-            bool clears = action->clearsOn.empty();
-            for (std::int64_t v : action->clearsOn)
-                clears = clears || v == vb.value.integer;
-            for (const OidVec& prefix : clears ? action->clears : std::vector<OidVec>()) {
+    // A scalar takes the value; an action scalar acts instead and keeps its idle value.
+    int PlanScalar(const Target& t)
+    {
+        const SetVarBind& vb = m_varbinds[t.index];
+        const DeviceAction* action = m_actions.Find(vb.name);
+        if (!action) {
+            m_plan.ops.push_back({vb.name, vb.value});
+            return SetStatus::NoError;
+        }
+        const std::int64_t value = vb.value.integer;
+        if (value == action->idle)
+            return SetStatus::NoError;
+        if (!OneOf(value, action->acting))
+            return SetStatus::WrongValue;
+        if (action->clearsOn.empty() || OneOf(value, action->clearsOn)) {
+            for (const OidVec& prefix : action->clears) {
                 for (auto it = m_store.lower_bound(prefix); it != m_store.end() && IsPrefix(prefix, it->first); ++it)
-                    plan.ops.push_back({it->first, std::nullopt});
+                    m_plan.ops.push_back({it->first, std::nullopt});
             }
-            plan.records.push_back(action->name + " " + std::to_string(vb.value.integer));
-            continue;
         }
-        Value v = vb.value;
-        plan.ops.push_back({vb.name, std::move(v)});
+        m_plan.records.push_back(action->name + " " + std::to_string(value));
+        return SetStatus::NoError;
     }
 
-    // Table columns, row by row.
-    std::map<std::pair<OidVec, OidVec>, std::vector<const Target*>> rows;
-    for (const Target& t : targets) {
-        if (t.column)
-            rows[{t.entry, t.instance}].push_back(&t);
-    }
-    for (const auto& [row, members] : rows) {
-        const auto& [entry, instance] = row;
+    SetFailure PlanRow(const OidVec& entry, const OidVec& instance, const std::vector<const Target*>& members)
+    {
         const auto columns = m_rules.Columns(entry);
         OidVec statusColumn;
         for (const auto& [oid, rule] : columns) {
             if (rule->access == RuleAccess::RowStatus)
                 statusColumn = oid;
         }
-        bool rowExists = false;
-        if (!statusColumn.empty()) {
-            rowExists = Exists(m_store, Concat(statusColumn, instance));
-        } else {
-            rowExists = !RowKeys(m_store, entry, instance).empty();
-        }
-
+        const bool rowExists = statusColumn.empty() ? !RowKeys(m_store, entry, instance).empty()
+                                                    : Exists(m_store, Concat(statusColumn, instance));
         const Target* status = nullptr;
         for (const Target* t : members) {
             if (t->rule->access != RuleAccess::RowStatus)
                 continue;
             if (status)
-                return fail(t->index, SetStatus::InconsistentValue);
+                return {t->index, SetStatus::InconsistentValue};
             status = t;
         }
-        const std::int64_t statusValue = status ? varbinds[status->index].value.integer : 0;
+        const std::int64_t statusValue = status ? m_varbinds[status->index].value.integer : 0;
 
         if (statusValue == kDestroy) {
-            for (const Target* t : members) {
-                if (t != status)
-                    return fail(status->index, SetStatus::InconsistentValue);
-            }
+            // Destroy stands alone; a row that is not there is destroyed already.
+            if (members.size() > 1)
+                return {status->index, SetStatus::InconsistentValue};
             for (const OidVec& key : RowKeys(m_store, entry, instance))
-                plan.ops.push_back({key, std::nullopt});
-            continue;
+                m_plan.ops.push_back({key, std::nullopt});
+            return {};
         }
         if (statusValue == kCreateAndGo || statusValue == kCreateAndWait) {
             if (rowExists)
-                return fail(status->index, SetStatus::InconsistentValue);
-            // A new row holds every column: the PDU's values, its index, defaults.
-            std::vector<Value> indexValues;
-            IndexCodec::Decode(m_rules.Entry(entry)->index, instance, indexValues);
-            for (const auto& [oid, rule] : columns) {
-                Value v;
-                if (rule->access == RuleAccess::RowStatus) {
-                    v = Value::Int(statusValue == kCreateAndGo ? kActive : kNotInService);
-                } else if (rule->access == RuleAccess::Index) {
-                    if (rule->indexNumber < 1 || std::size_t(rule->indexNumber) > indexValues.size())
-                        continue;
-                    v = indexValues[std::size_t(rule->indexNumber - 1)];
-                    if (rule->tag == Tag::Gauge32 || rule->tag == Tag::Counter32 || rule->tag == Tag::TimeTicks)
-                        v.tag = rule->tag;
-                } else {
-                    v = rule->defaultValue ? *rule->defaultValue : EmptyValue(rule->tag);
-                }
-                plan.ops.push_back({Concat(oid, instance), std::move(v)});
-            }
+                return {status->index, SetStatus::InconsistentValue};
+            PlanNewRow(entry, instance, columns, statusValue == kCreateAndGo ? kActive : kNotInService);
             for (const Target* t : members) {
                 if (t != status)
-                    plan.ops.push_back({varbinds[t->index].name, varbinds[t->index].value});
+                    m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
             }
-            continue;
+            return {};
         }
-        if (!rowExists)
-            return fail(status ? status->index : members.front()->index,
-                        status ? SetStatus::InconsistentValue : SetStatus::NoCreation);
+        if (!rowExists) {
+            return status ? SetFailure {status->index, SetStatus::InconsistentValue}
+                          : SetFailure {members.front()->index, SetStatus::NoCreation};
+        }
         for (const Target* t : members) {
-            // A column of an existing row without RowStatus must itself exist.
-            if (statusColumn.empty() && !Exists(m_store, varbinds[t->index].name))
-                return fail(t->index, SetStatus::NoCreation);
-            if (t->rule->access == RuleAccess::ReadCreate || t->rule->access == RuleAccess::ReadWrite
-                || t->rule->access == RuleAccess::RowStatus) {
-                plan.ops.push_back({varbinds[t->index].name, varbinds[t->index].value});
+            // Without RowStatus, a table's objects can be changed but never created.
+            if (statusColumn.empty() && !Exists(m_store, m_varbinds[t->index].name))
+                return {t->index, SetStatus::NoCreation};
+            m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
+        }
+        return {};
+    }
+
+    // Every column of a new row: its index columns from the instance, the status, defaults.
+    void PlanNewRow(const OidVec& entry, const OidVec& instance,
+                    const std::vector<std::pair<OidVec, const ObjectRule*>>& columns, std::int64_t status)
+    {
+        std::vector<Value> indexValues;
+        IndexCodec::Decode(m_rules.Entry(entry)->index, instance, indexValues);
+        for (const auto& [oid, rule] : columns) {
+            Value v;
+            if (rule->access == RuleAccess::RowStatus) {
+                v = Value::Int(status);
+            } else if (rule->access == RuleAccess::Index) {
+                if (rule->indexNumber < 1 || std::size_t(rule->indexNumber) > indexValues.size())
+                    continue;
+                v = indexValues[std::size_t(rule->indexNumber - 1)];
+                if (v.tag == Tag::Integer)
+                    v.tag = rule->tag;
+            } else {
+                v = rule->defaultValue ? *rule->defaultValue : EmptyValue(rule->tag);
             }
+            m_plan.ops.push_back({Concat(oid, instance), std::move(v)});
         }
     }
-    return true;
+
+    const ObjectMap& m_store;
+    const ProfileRules& m_rules;
+    const DeviceActions& m_actions;
+    const std::vector<SetVarBind>& m_varbinds;
+    SetPlan& m_plan;
+};
+
+} // namespace
+
+bool SetPlanner::Build(const std::vector<SetVarBind>& varbinds, SetPlan& plan, SetFailure& failure) const
+{
+    plan = SetPlan();
+    failure = PlanBuilder(m_store, m_rules, m_actions, varbinds, plan).Build();
+    if (failure.status == SetStatus::NoError)
+        return true;
+    plan = SetPlan();
+    return false;
 }
 
 std::vector<StoreOp> ApplyOps(ObjectMap& store, const std::vector<StoreOp>& ops)

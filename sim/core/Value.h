@@ -59,11 +59,6 @@ struct Value {
         r.oid = std::move(o);
         return r;
     }
-
-    bool SameContent(const Value& o) const
-    {
-        return tag == o.tag && integer == o.integer && bytes == o.bytes && oid == o.oid;
-    }
 };
 
 bool IsKnownTag(int tag);

@@ -46,10 +46,10 @@ struct SnmpToolResult {
 class SimProcess {
 public:
     struct Options {
-        QStringList dataFiles;     // .snmprec files; empty: the TRX-5504L device profile
-        QStringList communities;   // "NAME:ro" / "NAME:rw"; empty: trxsim's defaults
-        QStringList users;         // trxsim --user values, see SimV3User::Switch()
-        QStringList extraArgs;     // fault switches and the like
+        QStringList dataFiles = {};     // .snmprec files; empty: the TRX-5504L device profile
+        QStringList communities = {};   // "NAME:ro" / "NAME:rw"; empty: trxsim's defaults
+        QStringList users = {};         // trxsim --user values, see SimV3User::Switch()
+        QStringList extraArgs = {};     // fault switches and the like
     };
 
     SimProcess();
