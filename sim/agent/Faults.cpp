@@ -2,6 +2,8 @@
 
 #include "NetSnmp.h"
 
+#include <set>
+
 extern "C" netsnmp_session* main_session;
 
 namespace trxsim {
@@ -19,11 +21,16 @@ struct Delayed {
     int reqid;
     netsnmp_pdu* pdu;
     void* magic;
+    unsigned int alarm = 0;
 };
+
+// Requests waiting for their alarm; what is left at the end is freed by Uninstall.
+std::set<Delayed*> g_pending;
 
 void Release(unsigned int, void* data)
 {
     auto* d = static_cast<Delayed*>(data);
+    g_pending.erase(d);
     g_original(NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE, d->session, d->reqid, d->pdu, d->magic);
     snmp_free_pdu(d->pdu);
     delete d;
@@ -54,8 +61,11 @@ int Callback(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu, void
         if (copy) {
             const struct timeval t = {g_delayMs / 1000, (g_delayMs % 1000) * 1000};
             auto* d = new Delayed{session, reqid, copy, magic};
-            if (snmp_alarm_register_hr(t, 0, &Release, d) != 0)
+            d->alarm = snmp_alarm_register_hr(t, 0, &Release, d);
+            if (d->alarm != 0) {
+                g_pending.insert(d);
                 return 1;
+            }
             snmp_free_pdu(copy);
             delete d;
         }
@@ -73,6 +83,16 @@ void Install(int delayMs, int dropEvery)
     g_dropEvery = dropEvery;
     g_original = main_session->callback;
     main_session->callback = &Callback;
+}
+
+void Uninstall()
+{
+    for (Delayed* d : g_pending) {
+        snmp_alarm_unregister(d->alarm);
+        snmp_free_pdu(d->pdu);
+        delete d;
+    }
+    g_pending.clear();
 }
 
 } // namespace Faults

@@ -9,6 +9,8 @@ namespace Faults {
 
 // Call after init_master_agent(); 0 turns a fault off.
 void Install(int delayMs, int dropEvery);
+// Frees the requests still waiting to be answered; call before the agent shuts down.
+void Uninstall();
 
 } // namespace Faults
 

@@ -218,6 +218,7 @@ int main(int argc, char** argv)
         Faults::Install(options.delayMs, options.dropEvery);
         std::cout << "trxsim: listening on " << bound << std::endl;
         Agent::Run(g_stop);
+        Faults::Uninstall();
     } else {
         std::cerr << "trxsim: " << error << "\n";
         status = 1;
