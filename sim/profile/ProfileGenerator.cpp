@@ -159,7 +159,16 @@ Value ValueFor(const UISnmpVar& v, int row, bool rowStatus)
     case Syntax::TruthValue:
         return Value::Int(1);
     case Syntax::DisplayString:
-        if (row > 0 && (says("name") || says("description") || says("descr")))
+        if (row > 0 && says("name")) {
+            // "VLAN Name" -> "vlan2", "Read View Name" -> "view2": what a name looks like.
+            std::string word = "name";
+            for (std::size_t i = 1; i < words.size(); ++i) {
+                if (words[i] == "name")
+                    word = words[i - 1];
+            }
+            return Value::Octets(word + std::to_string(row));
+        }
+        if (row > 0 && (says("description") || says("descr")))
             return Value::Octets(label + " " + std::to_string(row));
         return Value::Octets("");
     case Syntax::Bits:
