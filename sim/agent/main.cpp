@@ -211,6 +211,10 @@ int main(int argc, char** argv)
     handler.SetRepeatOid(options.repeatOid);
     handler.SetWrongType(options.wrongType);
 
+    if (options.defaultCommunities && options.listenHost.rfind("127.", 0) != 0 && options.listenHost != "localhost")
+        std::cerr << "trxsim: warning: answering on " << options.listenHost
+                  << " with the well-known default communities: anyone who reaches it can change the device\n";
+
     InstallSignals();
     std::string bound;
     int status = 0;
