@@ -2,6 +2,7 @@
 
 #include "binding/KvSNMPRequest2Controls.h"
 #include "platform/ControlEvents.h"
+#include "platform/ListView.h"
 #include "validation/KvEditConstraint.h"
 
 #include <QList>
@@ -13,7 +14,6 @@
 #include <vector>
 
 class KvOptionList;
-class ListView;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
