@@ -12,6 +12,7 @@
 
 #include "EngineErrors.h"
 #include "SnmpOid.h"
+#include "platform/Application.h"
 #include "platform/Catalogs.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -73,17 +75,31 @@ struct EngineState {
     // The credentials each USM user (engine ID, name) was last registered with.
     std::map<std::pair<QByteArray, QByteArray>, QByteArray> usmUsers;
     QObject* context = nullptr;
-    std::unique_ptr<QTemporaryDir> privateDir;
 };
 
+// Kept until the process ends: sessions and notifiers are not torn down after Qt is.
 EngineState& State()
 {
-    static EngineState state;
-    return state;
+    static EngineState* state = new EngineState;
+    return *state;
+}
+
+// The directory net-snmp may touch instead of the user's; removed at exit.
+std::unique_ptr<QTemporaryDir>& PrivateDir()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
 }
 
 void ScheduleDelivery();
+void Deliver();
 void Complete(std::uint64_t id, SnmpResponse response);
+
+std::int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // ---------------------------------------------------------------------------------
 // Conversions between our bindings and net-snmp's.
@@ -561,26 +577,28 @@ public:
         return 0;
     }
 
+    // Arms the timer for net-snmp's next retransmission or time-out. A timer that is due
+    // no later stays as it is: restarting it for every request of a walk costs more than
+    // the one early expiry, which finds nothing to do and arms for the rest.
     void Rearm()
     {
-        if (!m_timer)
+        if (!m_timer || !State().pumpRunning)
             return;
-        if (!State().pumpRunning) {
-            m_timer->stop();
-            return;
-        }
         fd_set fds;
         FD_ZERO(&fds);
         int numfds = 0;
         int block = 1;
         timeval tv{};
         snmp_sess_select_info_flags(m_sessp, &numfds, &fds, &tv, &block, NETSNMP_SELECT_NOALARMS);
-        if (block) {
-            m_timer->stop();
-        } else {
-            const long ms = long(tv.tv_sec) * 1000 + (long(tv.tv_usec) + 999) / 1000;
-            m_timer->start(int(std::min<long>(ms, 24L * 3600 * 1000)));
-        }
+        if (block)
+            return;  // nothing outstanding; an armed timer fires once and stops
+        const std::int64_t ms = std::min<std::int64_t>(std::int64_t(tv.tv_sec) * 1000 + (tv.tv_usec + 999) / 1000,
+                                                       24LL * 3600 * 1000);
+        const std::int64_t due = NowMs() + ms;
+        if (m_timer->isActive() && m_due <= due)
+            return;
+        m_due = due;
+        m_timer->start(int(ms));
     }
 
     void OnReadable()
@@ -589,8 +607,9 @@ public:
         if (st.inPump || !st.pumpRunning)
             return;
         st.inPump = true;
-        m_notifier->setEnabled(false);
         // net-snmp reads one datagram per call: take the whole burst now, not one per tick.
+        // The socket blocks, so each read is asked for first (a notifier can be stale when
+        // something else read in between).
         for (int i = 0; i < 256; ++i) {
             pollfd p{m_fd, POLLIN, 0};
             if (poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLERR)))
@@ -600,10 +619,12 @@ public:
             FD_SET(m_fd, &fds);
             snmp_sess_read(m_sessp, &fds);
         }
-        if (m_notifier)
-            m_notifier->setEnabled(true);
         st.inPump = false;
-        Rearm();
+        // No re-arming: answers only shorten what is outstanding, and the armed timer is
+        // due no later than anything left. Outside net-snmp now, what completed is
+        // delivered at once, so a walk's next request leaves in this same turn.
+        if (!st.ready.empty())
+            Deliver();
     }
 
     void OnTimer()
@@ -615,6 +636,8 @@ public:
         snmp_sess_timeout(m_sessp);
         st.inPump = false;
         Rearm();
+        if (!st.ready.empty())
+            Deliver();
     }
 
     void SetPumpEnabled(bool enabled)
@@ -647,6 +670,7 @@ private:
     quint16 m_peerPort = 0;
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::unique_ptr<QTimer> m_timer;
+    std::int64_t m_due = 0;  // when m_timer fires
     bool m_discovering = false;
     std::vector<Waiting> m_waiting;
 };
@@ -727,7 +751,10 @@ void Complete(std::uint64_t id, SnmpResponse response)
         return;
     }
     st.ready.emplace_back(id, std::move(response));
-    ScheduleDelivery();
+    // Inside the pump the delivery follows when net-snmp returns; elsewhere (a send that
+    // failed after discovery) it waits for the event loop.
+    if (!st.inPump)
+        ScheduleDelivery();
 }
 
 void Deliver()
@@ -745,13 +772,8 @@ void Deliver()
             continue;
         SnmpCompletion completion = std::move(it->second.completion);
         st.pending.erase(it);
-        if (completion) {
-            try {
-                completion(response);
-            } catch (const std::exception& e) {
-                qCWarning(lcSnmpEngine) << "completion failed:" << e.what();
-            }
-        }
+        if (completion)
+            RunGuarded([&] { completion(response); });
     }
     st.delivering = false;
 }
@@ -826,10 +848,9 @@ Channel* ChannelFor(const SnmpTarget& t, bool sync, int& error)
 
 bool SnmpEngine::Prepare()
 {
-    EngineState& st = State();
-    if (!st.privateDir)
-        st.privateDir = std::make_unique<QTemporaryDir>();
-    return st.privateDir->isValid();
+    if (!PrivateDir())
+        PrivateDir() = std::make_unique<QTemporaryDir>();
+    return PrivateDir()->isValid();
 }
 
 bool SnmpEngine::Initialize()
@@ -839,7 +860,7 @@ bool SnmpEngine::Initialize()
         return true;
     if (!Prepare())
         return false;
-    const QByteArray dir = st.privateDir->path().toLocal8Bit();
+    const QByteArray dir = PrivateDir()->path().toLocal8Bit();
 
     snmp_disable_stderrlog();
     snmp_enable_calllog();

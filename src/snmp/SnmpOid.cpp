@@ -49,16 +49,58 @@ QString OidToText(const std::uint32_t* ids, std::size_t count)
     return text;
 }
 
+namespace {
+
+// The next sub-identifier of a dotted text from position i on; false at the end or on
+// anything malformed.
+bool NextSubId(QStringView text, qsizetype& i, std::uint64_t& value)
+{
+    if (i >= text.size())
+        return false;
+    if (i > 0) {
+        if (text[i] != QLatin1Char('.'))
+            return false;
+        ++i;
+    }
+    const qsizetype start = i;
+    value = 0;
+    for (; i < text.size() && text[i].unicode() >= '0' && text[i].unicode() <= '9'; ++i) {
+        value = value * 10 + (text[i].unicode() - '0');
+        if (value > 0xFFFFFFFFu)
+            return false;
+    }
+    return i > start;
+}
+
+bool WellFormed(QStringView text)
+{
+    qsizetype i = 0;
+    std::uint64_t v = 0;
+    while (NextSubId(text, i, v)) {
+    }
+    return i == text.size() && (text.isEmpty() || text.back() != QLatin1Char('.'));
+}
+
+} // namespace
+
 int CompareOids(QStringView a, QStringView b)
 {
-    SubIds x, y;
-    const bool okA = ParseOid(a, x);
-    const bool okB = ParseOid(b, y);
+    // Runs for every column of every row of a walk: compares in place, without building
+    // the sub-identifier vectors.
+    const bool okA = WellFormed(a);
+    const bool okB = WellFormed(b);
     if (!okA || !okB)
         return int(okA) - int(okB);
-    if (x < y)
-        return -1;
-    return x == y ? 0 : 1;
+    qsizetype i = 0, j = 0;
+    for (;;) {
+        std::uint64_t x = 0, y = 0;
+        const bool moreA = NextSubId(a, i, x);
+        const bool moreB = NextSubId(b, j, y);
+        if (!moreA || !moreB)
+            return int(moreA) - int(moreB);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
 }
 
 bool IsBelow(QStringView base, QStringView oid)

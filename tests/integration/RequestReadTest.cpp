@@ -34,6 +34,8 @@ Rows WalkSync(KvSNMPRequest& r, bool* lastOk = nullptr)
 // An asynchronous walk as the bindings drive it: the next row is asked for from the
 // completion of the previous one.
 struct AsyncWalk {
+    explicit AsyncWalk(KvSNMPRequest& r) : request(r) {}
+
     KvSNMPRequest& request;
     Rows rows;
     std::vector<KvSNMPError> reports;
@@ -79,7 +81,7 @@ TEST_F(RequestReadTest, SparseTableEndsColumnsWhereTheyHaveNoValue)
     EXPECT_EQ(Values(r.Vars), QStringList({"3", "(NOTDONE)", "(NOTDONE)"}));
     EXPECT_TRUE(log.errors.empty());
 
-    AsyncWalk walk{r};
+    AsyncWalk walk(r);
     ASSERT_TRUE(walk.Run());
     EXPECT_EQ(walk.rows, expected);
     EXPECT_EQ(walk.reports.back().Code, 0);
@@ -107,7 +109,7 @@ TEST_F(RequestReadTest, EndOfViewEndsTheWalkForBothVersions)
         EXPECT_TRUE(log.errors.empty());
         EXPECT_EQ(r.ErrorCount, 0u);
 
-        AsyncWalk walk{r};
+        AsyncWalk walk(r);
         ASSERT_TRUE(walk.Run());
         EXPECT_EQ(walk.rows, expected);
         EXPECT_EQ(walk.reports.back().Code, 0);
@@ -153,7 +155,7 @@ TEST_F(RequestReadTest, AgentThatRepeatsTheOidEndsTheWalk)
     r.Vars.Assign(KvSNMPVarList(RequestData::kSparseTable, ListKind::Table, 1));
     bool lastOk = false;
     EXPECT_TRUE(WalkSync(r, &lastOk).empty());
-    AsyncWalk walk{r};
+    AsyncWalk walk(r);
     ASSERT_TRUE(walk.Run());
     EXPECT_TRUE(walk.rows.empty());
     EXPECT_TRUE(walk.reports.back().Done);
@@ -172,7 +174,7 @@ TEST_F(RequestReadTest, WrongTypeFromTheAgentIsBadSyntax)
         EXPECT_EQ(e.HelpContext(), -511);
         EXPECT_EQ(e.Message(), "Bad SNMP syntax!");
     }
-    AsyncWalk walk{r};
+    AsyncWalk walk(r);
     ASSERT_TRUE(walk.Run());
     EXPECT_EQ(walk.reports.back().Code, -511);
     EXPECT_TRUE(walk.reports.back().Done);
