@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -32,9 +33,11 @@ enum KvLine {
     TooFewControls = 22,
 };
 
-// A walk that adds rows lets the window repaint and take clicks this often; processing
-// messages after every row would cost more than the rows themselves.
+// A walk that adds rows lets the window take clicks this often, and shows new rows this
+// often: inserted one by one, a visible list lays out and paints all its rows after each
+// insertion and costs more than the walk itself.
 constexpr std::int64_t kProcessMessagesEveryMs = 25;
+constexpr std::int64_t kShowRowsEveryMs = 100;
 
 enum class ControlKind { Label, Edit, Combo, Radio, Check, Other };
 
@@ -131,6 +134,7 @@ KvSNMPRequest2Edits::KvSNMPRequest2Edits(QWidget* owner)
 
 KvSNMPRequest2Edits::~KvSNMPRequest2Edits()
 {
+    FlushRows();
     // The list view may outlive the binding: it gets its own handler back.
     if (m_listView)
         m_listView->SetOnSelectItem(m_savedListHandler);
@@ -820,6 +824,7 @@ QStringList KvSNMPRequest2Edits::RowTexts() const
 
 void KvSNMPRequest2Edits::RowToVariables(int row)
 {
+    FlushRows();
     if (!m_listView || row < 0 || row >= m_listView->ItemCount())
         return;
     const QStringList texts = m_listView->RowTexts(row);
@@ -839,6 +844,38 @@ void KvSNMPRequest2Edits::ProcessMessagesNowAndThen()
     ProcessMessages();
 }
 
+void KvSNMPRequest2Edits::AddRow(const QStringList& texts)
+{
+    m_pendingRows.append(new QTreeWidgetItem(texts));
+    const std::int64_t since = TickCount() - m_lastFlush;
+    if (since >= kShowRowsEveryMs) {
+        FlushRows();
+        return;
+    }
+    // A slow agent's rows still show within the interval.
+    if (!m_flushTimer) {
+        m_flushTimer = std::make_unique<QTimer>();
+        m_flushTimer->setSingleShot(true);
+        m_flushTimer->callOnTimeout(m_flushTimer.get(), [this] { FlushRows(); });
+    }
+    if (!m_flushTimer->isActive())
+        m_flushTimer->start(int(kShowRowsEveryMs - since));
+}
+
+void KvSNMPRequest2Edits::FlushRows()
+{
+    if (m_flushTimer)
+        m_flushTimer->stop();
+    m_lastFlush = TickCount();
+    if (m_pendingRows.isEmpty())
+        return;
+    if (m_listView)
+        m_listView->addTopLevelItems(m_pendingRows);
+    else
+        qDeleteAll(m_pendingRows);
+    m_pendingRows.clear();
+}
+
 // ---- hooks ----------------------------------------------------------------------------
 
 void KvSNMPRequest2Edits::BeforeRead()
@@ -847,6 +884,8 @@ void KvSNMPRequest2Edits::BeforeRead()
         const KvSNMPVarList& vars = request.Vars;
         if (m_listView->ColumnCount() < vars.CountShown() + vars.CountNotShown())
             BuildColumns();
+        qDeleteAll(m_pendingRows);
+        m_pendingRows.clear();
         m_listView->ClearItems();
     }
     if (m_beforeReadHook)
@@ -865,7 +904,7 @@ void KvSNMPRequest2Edits::OnRowRead()
         LoadControls(-1);
         return;
     }
-    m_listView->AddItem(RowTexts());
+    AddRow(RowTexts());
     // May run a click that destroys this binding: nothing may follow it here.
     ProcessMessagesNowAndThen();
 }
@@ -887,9 +926,16 @@ void KvSNMPRequest2Edits::PrepareWrite()
     StoreControls(-1);
 }
 
+void KvSNMPRequest2Edits::OnReadError(const KvSNMPError& error)
+{
+    FlushRows();  // the rows that did arrive
+    KvSNMPRequest2Controls::OnReadError(error);
+}
+
 void KvSNMPRequest2Edits::AfterRead()
 {
     if (m_listView) {
+        FlushRows();
         // Column widths once per read: fitting them per row would slow a long walk down.
         m_listView->FitAutoColumns();
         if (m_enableOnSelect && request.Vars.Kind == ListKind::Table)

@@ -17,6 +17,7 @@ class KvOptionList;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QTimer;
 
 // Turns a window's ordinary controls into a view of the request's variables: labels show
 // values; edits, combo boxes, radio groups and check boxes show and change them; an
@@ -107,6 +108,7 @@ public:
     void BeforeWrite() override;
     void OnRowRead() override;
     void PrepareWrite() override;
+    void OnReadError(const KvSNMPError& error) override;
     void AfterRead() override;
     void AfterWrite() override;
     // The list view's selection handler (list view, row, selected).
@@ -136,6 +138,10 @@ private:
     void LoadBinding(const Binding& b);
     QString PartText(const Binding& b, const QString& currentValue) const;
     void ProcessMessagesNowAndThen();
+    // A walk adds its rows to the list view a few times a second, not one by one: a
+    // visible tree lays out and paints all its rows after each insertion.
+    void AddRow(const QStringList& texts);
+    void FlushRows();
 
     Hook m_beforeReadHook;
     Hook m_beforeWriteHook;
@@ -150,4 +156,7 @@ private:
     // The values PrepareWrite emptied: a port list edit still needs the old bitmap's size.
     QStringList m_valuesBeforePrepare;
     std::int64_t m_lastProcessed = 0;
+    std::int64_t m_lastFlush = 0;
+    QList<QTreeWidgetItem*> m_pendingRows;
+    std::unique_ptr<QTimer> m_flushTimer;
 };

@@ -581,6 +581,25 @@ TEST_F(BindingEditsTest, HooksRunInTheirPlaces)
     EXPECT_EQ(calls, QStringList({"before-read", "after-read", "before-write", "after-write"}));
 }
 
+TEST_F(BindingEditsTest, RowsOfASlowWalkShowWhileItRuns)
+{
+    SimProcess::Options options;
+    options.dataFiles = {QStringLiteral(TRX_SOURCE_DIR "/tests/data/binding.snmprec")};
+    options.extraArgs = {QStringLiteral("--delay-ms"), QStringLiteral("300")};
+    SimProcess slow(options);
+    ASSERT_TRUE(slow.Start()) << slow.Error().toStdString();
+    SessionDefaults.Device.Port = slow.Port();
+    binding = std::make_unique<KvSNMPRequest2Edits>(&form.window);
+    UseTable();
+    auto* list = form.Add<ListView>();
+    binding->AttachListView(list);
+    binding->ReadVariables();
+    ASSERT_TRUE(WaitFor([&] { return list->ItemCount() >= 1; }));
+    EXPECT_TRUE(binding->busy());  // the first row is there before the walk ends
+    EXPECT_TRUE(WaitFor([&] { return !binding->busy(); }));
+    EXPECT_EQ(list->ItemCount(), 3);
+}
+
 TEST_F(BindingEditsTest, ClickDuringAWalkThatDestroysTheBindingIsSafe)
 {
     UseTable();

@@ -8,8 +8,10 @@
 #include "support/WaitFor.h"
 #include "values/KvOptionList.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -475,6 +477,47 @@ TEST_F(BindingDisplayOnceTest, InactiveRequestSendsNothing)
     EXPECT_FALSE(b.busy());
     EXPECT_FALSE(b.WriteVariables(false, false));
     EXPECT_FALSE(b.busy());
+}
+
+TEST_P(BindingDisplayTest, LongWalkDoesNotGrowTheStack)
+{
+    // A table of 300 rows of our own, on a simulator of its own.
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("long.snmprec"));
+    {
+        QFile f(data);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int column = 1; column <= 2; ++column) {
+            for (int row = 1; row <= 300; ++row)
+                f.write(QStringLiteral("1.3.6.1.4.1.32473.98.5.1.%1.%2|2|%2\n").arg(column).arg(row).toLatin1());
+        }
+    }
+    SimProcess::Options options;
+    options.dataFiles = {data};
+    SimProcess sim(options);
+    ASSERT_TRUE(sim.Start()) << sim.Error().toStdString();
+    SessionDefaults.Device.Port = sim.Port();
+
+    Probe b(nullptr);
+    b.request.Vars.AddEntry(QStringLiteral("1.3.6.1.4.1.32473.98.5.1.1"), QStringLiteral("Index"), Syntax::Integer, Access::Index);
+    b.request.Vars.AddEntry(QStringLiteral("1.3.6.1.4.1.32473.98.5.1.2"), QStringLiteral("Value"), Syntax::Integer, Access::Read);
+    b.request.Vars.Kind = ListKind::Table;
+    b.request.Vars.IndexCount = 1;
+    b.synchronous = Synchronous();
+    std::uintptr_t deepest = UINTPTR_MAX;
+    std::uintptr_t first = 0;
+    b.onRow = [&](Probe&) {
+        int local = 0;
+        const auto here = reinterpret_cast<std::uintptr_t>(&local);
+        if (!first)
+            first = here;
+        deepest = std::min(deepest, here);
+    };
+    b.ReadVariables();
+    ASSERT_TRUE(Finish(b));
+    EXPECT_EQ(b.rowCount(), 300);
+    // Each row continues from the event loop, not from inside the previous row.
+    EXPECT_LT(first - deepest, 16u * 1024u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BindingDisplayTest, ::testing::Values(false, true),
