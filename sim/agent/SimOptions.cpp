@@ -66,15 +66,13 @@ bool ParseUser(const std::string& text, SimUser& user, std::string& error)
         if (user.privProtocol != "DES")
             return false;
     }
-    for (const std::string* pass : {&user.authPassword, &user.privPassword}) {
-        if (pass->empty() && pass == &user.privPassword && user.privProtocol.empty())
-            continue;
-        if (pass->empty() && pass == &user.authPassword && user.authProtocol.empty())
-            continue;
-        if (!PlainToken(*pass) || pass->size() < 8) {
-            error = "--user " + user.name + ": passwords need at least 8 characters without blanks or quotes";
-            return false;
-        }
+    // net-snmp refuses pass phrases shorter than 8 characters; blanks would split the
+    // configuration line the agent is given.
+    const auto badPassword = [](const std::string& p) { return !PlainToken(p) || p.size() < 8; };
+    if ((!user.authProtocol.empty() && badPassword(user.authPassword))
+        || (!user.privProtocol.empty() && badPassword(user.privPassword))) {
+        error = "--user " + user.name + ": passwords need at least 8 characters without blanks or quotes";
+        return false;
     }
     error.clear();
     return true;
@@ -170,6 +168,11 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
                 return false;
             }
             o.wrongType.push_back(oid);
+        } else if (a == "--end-of-view") {
+            if (!value(v) || !ParseOid(v, o.endOfView)) {
+                error = "--end-of-view: expected an OID";
+                return false;
+            }
         } else {
             error = "unknown argument \"" + a + "\" (see --help)";
             return false;
@@ -223,6 +226,8 @@ Fault switches, for reliability tests:
   --repeat-oid            GETNEXT and GETBULK answer with the OID that was asked for
   --wrong-type OID        objects at or below OID are answered with a wrong type
                           (numbers as OCTET STRING, everything else as INTEGER); repeatable
+  --end-of-view OID       GETNEXT and GETBULK end at OID: nothing from OID on is returned,
+                          a walk gets endOfMibView (SNMPv1: noSuchName) there
 
   --help                  this text
 )";

@@ -35,6 +35,7 @@ struct SimOptions {
     int dropEvery = 0;
     bool repeatOid = false;
     std::vector<OidVec> wrongType;
+    OidVec endOfView;                        // empty: the view ends after the last object
     bool help = false;
 };
 

@@ -224,6 +224,9 @@ void StoreHandler::GetNext(netsnmp_handler_registration* reg, netsnmp_request_in
             continue;
         if (r->range_end && !less(it->first, OidSpan(r->range_end, r->range_end_len)))
             continue;
+        // Left unanswered, the agent says endOfMibView (noSuchName for SNMPv1).
+        if (!m_endOfView.empty() && !less(it->first, m_endOfView))
+            continue;
         if (m_repeatOid) {
             // The fault: answer the requested OID again, with the next object's value.
             Serve(vb, it->first, it->second);

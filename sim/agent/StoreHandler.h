@@ -30,6 +30,7 @@ public:
 
     void SetRepeatOid(bool on) { m_repeatOid = on; }
     void SetWrongType(std::vector<OidVec> prefixes) { m_wrongType = std::move(prefixes); }
+    void SetEndOfView(OidVec oid) { m_endOfView = std::move(oid); }
 
 private:
     struct Plan;
@@ -48,6 +49,7 @@ private:
     std::string m_actionLog;
     bool m_repeatOid = false;
     std::vector<OidVec> m_wrongType;
+    OidVec m_endOfView;
 };
 
 } // namespace trxsim

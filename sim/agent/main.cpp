@@ -210,6 +210,7 @@ int main(int argc, char** argv)
     StoreHandler handler(store, rules, actions, live, (fs::absolute(stateDir) / "actions.log").string());
     handler.SetRepeatOid(options.repeatOid);
     handler.SetWrongType(options.wrongType);
+    handler.SetEndOfView(options.endOfView);
 
     if (options.defaultCommunities && options.listenHost.rfind("127.", 0) != 0 && options.listenHost != "localhost")
         std::cerr << "trxsim: warning: answering on " << options.listenHost

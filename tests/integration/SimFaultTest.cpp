@@ -89,3 +89,21 @@ TEST(SimFaultTest, WrongTypeAnswersTheNamedObjectsWithAnotherType)
     EXPECT_TRUE(r.out.contains(QStringLiteral(".1.3.6.1.2.1.2.2.1.8.1 = STRING: \"1\""))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral(".1.3.6.1.2.1.1.1.0 = STRING: \"TRX-5504L"))) << r.out.toStdString();
 }
+
+TEST(SimFaultTest, EndOfViewEndsWalksEarly)
+{
+    SimProcess sim({.extraArgs = {"--end-of-view", "1.3.6.1.2.1.2"}});
+    ASSERT_TRUE(sim.Start()) << sim.Error().toStdString();
+    const QString lastBefore = QStringLiteral("1.3.6.1.2.1.1.7.0");   // sysServices
+    const SnmpToolResult v2 = sim.Tool(QStringLiteral("snmpgetnext"),
+                                       {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("public")}, {lastBefore});
+    EXPECT_TRUE(v2.out.contains(QStringLiteral("No more variables left in this MIB View"))) << v2.out.toStdString();
+    const SnmpToolResult v1 = sim.Tool(QStringLiteral("snmpgetnext"),
+                                       {QStringLiteral("-v1"), QStringLiteral("-c"), QStringLiteral("public")}, {lastBefore});
+    EXPECT_TRUE(v1.err.contains(QStringLiteral("noSuchName"))) << v1.err.toStdString();
+    const SnmpToolResult walk = sim.Tool(QStringLiteral("snmpwalk"),
+                                         {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("public"), QStringLiteral("-On")},
+                                         {QStringLiteral(".1")});
+    EXPECT_TRUE(walk.out.contains(QStringLiteral(".1.3.6.1.2.1.1.7.0 = ")));
+    EXPECT_FALSE(walk.out.contains(QStringLiteral(".1.3.6.1.2.1.2.")));
+}

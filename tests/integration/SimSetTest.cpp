@@ -215,3 +215,12 @@ TEST_F(SimSetTest, ActionScalarRefusesValuesOutsideItsOptionsAndIgnoresIdle)
     EXPECT_TRUE(Sim().ActionLog().isEmpty());
     EXPECT_FALSE(Walk(Sim(), QStringLiteral("1.3.6.1.2.1.17.7.1.2.2.1")).isEmpty());
 }
+
+TEST_F(SimSetTest, RestartGivesAFreshDeviceAndMovesTheSessionDefaults)
+{
+    ASSERT_TRUE(Sim().Set(kSysLocation, QStringLiteral("s"), QStringLiteral("moved")).Ok());
+    RestartSim();
+    EXPECT_EQ(SessionDefaults.Device.Port, Sim().Port());
+    EXPECT_EQ(Sim().Get(kSysLocation), QString());
+    EXPECT_EQ(Sim().Get(kSysName).toStdString(), "TRX-5504L");
+}

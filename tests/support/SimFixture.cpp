@@ -232,6 +232,12 @@ void SimTest::SetUp()
     SessionDefaults.Timeout = 100;
 }
 
+void SimTest::RestartSim()
+{
+    ASSERT_TRUE(s_sim->Start()) << s_sim->Error().toStdString();
+    SessionDefaults.Device.Port = s_sim->Port();
+}
+
 void SimTest::TearDown()
 {
     SessionDefaults = m_saved;

@@ -105,6 +105,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
     static SimProcess& Sim();
+    // A fresh device for the rest of the suite (after a test that changed it on purpose);
+    // SessionDefaults follow it to its new port.
+    void RestartSim();
 
 private:
     static std::unique_ptr<SimProcess> s_sim;
