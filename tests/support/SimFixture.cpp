@@ -180,7 +180,8 @@ QString SimProcess::Get(const QString& oid, const QStringList& flags) const
 {
     const SnmpToolResult r = Tool(QStringLiteral("snmpget"),
                                   QStringList {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("public"),
-                                               QStringLiteral("-Oqv")} + flags,
+                                               QStringLiteral("-r"), QStringLiteral("1"), QStringLiteral("-t"),
+                                               QStringLiteral("2"), QStringLiteral("-Oqv")} + flags,
                                   {oid});
     if (!r.Ok())
         return QString();
@@ -193,7 +194,9 @@ QString SimProcess::Get(const QString& oid, const QStringList& flags) const
 SnmpToolResult SimProcess::Set(const QString& oid, const QString& type, const QString& value) const
 {
     return Tool(QStringLiteral("snmpset"),
-                {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("private"), QStringLiteral("-On")},
+                // No retry: a repeated SET could meet its own first effect (a created row).
+                {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("private"), QStringLiteral("-On"),
+                 QStringLiteral("-r"), QStringLiteral("0"), QStringLiteral("-t"), QStringLiteral("3")},
                 {oid, type, value});
 }
 
