@@ -335,8 +335,9 @@ KvSNMPCallback KvSNMPRequest2Controls::ReadCompletion()
     // The request's destructor waits for its completions after the binding's own members
     // are gone: they must find out without touching the binding.
     return [alive = std::weak_ptr<bool>(m_alive)](void* user, const KvSNMPError& error, KvSNMPVarList&) {
+        // Whatever a hook lets through stops here, short of the event loop.
         if (!Gone(alive))
-            static_cast<KvSNMPRequest2Controls*>(user)->ReadCompleted(error);
+            RunGuarded([&] { static_cast<KvSNMPRequest2Controls*>(user)->ReadCompleted(error); });
     };
 }
 
@@ -392,7 +393,13 @@ void KvSNMPRequest2Controls::ReadCompleted(const KvSNMPError& error)
     } catch (const std::exception& e) {
         if (Gone(alive))
             return;
-        ReadFailed(RecordOf(e));
+        // Shown as a read error is; a window's read-end handler learns of it as well.
+        const KvSNMPError record = RecordOf(e);
+        m_busy = false;
+        m_operation = 0;
+        OnReadError(record);
+        if (!Gone(alive))
+            ReportReadEnd(record);
     }
 }
 
@@ -474,7 +481,7 @@ KvSNMPCallback KvSNMPRequest2Controls::WriteCompletion()
 {
     return [alive = std::weak_ptr<bool>(m_alive)](void* user, const KvSNMPError& result, KvSNMPVarList&) {
         if (!Gone(alive))
-            static_cast<KvSNMPRequest2Controls*>(user)->WriteCompleted(result);
+            RunGuarded([&] { static_cast<KvSNMPRequest2Controls*>(user)->WriteCompleted(result); });
     };
 }
 

@@ -26,8 +26,9 @@ class QStatusBar;
 //   write: BeforeWrite, PrepareWrite (when asked: controls into variables), then the set,
 //          AfterWrite and OnWriteResult (or the write-result handler); a table is read
 //          again afterwards when reReadAfterWrite holds.
-// OnRowRead sees the row in request.Vars. Hooks may throw KvException: a read reports it
-// like a read error and ends; the binding is never left busy. A hook may even destroy the
+// OnRowRead sees the row in request.Vars. Hooks may throw KvException: the read ends and
+// the message is shown as OnReadError shows errors (an asynchronous read also passes it to
+// the read-error handler, if set); the binding is never left busy. A hook may even destroy the
 // binding (a window that closes while a walk runs): the base touches nothing afterwards.
 class KvSNMPRequest2Controls {
 public:

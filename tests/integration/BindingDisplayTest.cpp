@@ -337,32 +337,50 @@ TEST_P(BindingDisplayTest, ReadErrorGoesToTheStatusLineOrAMessageBox)
 
 TEST_P(BindingDisplayTest, ExceptionInARowHookEndsTheReadAndIsShown)
 {
-    Probe b(nullptr);
-    b.UseTable();
-    b.synchronous = Synchronous();
-    QPlainTextEdit memo;
-    b.SetStatusTarget(&memo);
-    b.onRow = [](Probe& p) {
-        if (p.calls.size() == 3)  // the second row
-            throw KvException(QStringLiteral("Bad value of the row"), -518);
-    };
+    for (const bool withHandler : {false, true}) {
+        SCOPED_TRACE(withHandler);
+        Probe b(nullptr);
+        b.UseTable();
+        b.synchronous = Synchronous();
+        QPlainTextEdit memo;
+        b.SetStatusTarget(&memo);
+        std::vector<KvSNMPError> ends;
+        if (withHandler)
+            b.SetReadErrorHandler([&](KvSNMPRequest2Controls&, const KvSNMPError& e) { ends.push_back(e); });
+        b.onRow = [](Probe& p) {
+            if (p.calls.size() == 3)  // the second row
+                throw KvException(QStringLiteral("Bad value of the row"), -518);
+        };
 
-    b.ReadVariables();
-    ASSERT_TRUE(Finish(b));
+        b.ReadVariables();
+        ASSERT_TRUE(Finish(b));
 
-    EXPECT_FALSE(b.busy());
-    EXPECT_EQ(b.rowCount(), 1);
-    EXPECT_FALSE(b.calls.contains(QStringLiteral("AfterRead")));
-    EXPECT_TRUE(StatusLine(QStringLiteral("Get"), QStringLiteral("Bad value of the row"), QStringLiteral("Ports"))
-                    .match(LastLine(memo))
-                    .hasMatch())
-        << LastLine(memo).toStdString();
-    // The binding is usable again.
-    b.onRow = nullptr;
-    b.calls.clear();
-    ASSERT_TRUE(b.ReadVariables());
-    ASSERT_TRUE(Finish(b));
-    EXPECT_EQ(b.rowCount(), 3);
+        EXPECT_FALSE(b.busy());
+        EXPECT_EQ(b.rowCount(), 1);
+        EXPECT_FALSE(b.calls.contains(QStringLiteral("AfterRead")));
+        // Synchronous: reported like a read error, so a handler takes the place of the
+        // status line. Asynchronous: shown, and the handler learns that the read ended.
+        const bool shown = !withHandler || !Synchronous();
+        if (shown) {
+            EXPECT_TRUE(StatusLine(QStringLiteral("Get"), QStringLiteral("Bad value of the row"), QStringLiteral("Ports"))
+                            .match(LastLine(memo))
+                            .hasMatch())
+                << LastLine(memo).toStdString();
+        } else {
+            EXPECT_TRUE(memo.toPlainText().isEmpty());
+        }
+        if (withHandler) {
+            ASSERT_EQ(ends.size(), 1u);
+            EXPECT_EQ(ends[0].Code, -518);
+            EXPECT_EQ(ends[0].Message, QStringLiteral("Bad value of the row"));
+        }
+        // The binding is usable again.
+        b.onRow = nullptr;
+        b.calls.clear();
+        ASSERT_TRUE(b.ReadVariables());
+        ASSERT_TRUE(Finish(b));
+        EXPECT_EQ(b.rowCount(), 3);
+    }
 }
 
 TEST_P(BindingDisplayTest, FailingSetWithoutStatusTargetShowsAMessageBoxTitledWithTheApplication)
