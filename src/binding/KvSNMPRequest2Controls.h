@@ -21,15 +21,17 @@ class QStatusBar;
 // A subclass provides the hooks; the base calls them in this order and fills nothing
 // itself:
 //   read:  BeforeRead, then OnRowRead once per accepted row (or the scalar group), then
-//          AfterRead; a failure goes to OnReadError instead of AfterRead (or to the
-//          read-error handler when one is set);
+//          AfterRead; a failure goes to OnReadError (or to the read-error handler when
+//          one is set), after AfterRead in the synchronous mode and instead of it in the
+//          asynchronous one;
 //   write: BeforeWrite, PrepareWrite (when asked: controls into variables), then the set,
 //          AfterWrite and OnWriteResult (or the write-result handler); a table is read
 //          again afterwards when reReadAfterWrite holds.
 // OnRowRead sees the row in request.Vars. Hooks may throw KvException: the read ends and
-// the message is shown as OnReadError shows errors (an asynchronous read also passes it to
-// the read-error handler, if set); the binding is never left busy. A hook may even destroy the
-// binding (a window that closes while a walk runs): the base touches nothing afterwards.
+// the message is shown as OnReadError shows errors (an asynchronous read also passes it
+// to the read-error handler, if set); the binding is never left busy. A hook may even
+// destroy the binding (a window that closes while a walk runs): the base touches nothing
+// afterwards.
 class KvSNMPRequest2Controls {
 public:
     // (binding, error or result record)

@@ -32,8 +32,8 @@ class QTimer;
 // A subclass (the dedicated windows' bindings) may override the hooks of the base and
 // OnListSelect; it calls the overridden version of this class to keep its behaviour:
 //   BeforeRead   columns built if missing, rows cleared; then the before-read hook
-//   OnRowRead    one list row (and pending messages processed now and then), or
-//                LoadControls(-1) without a list view
+//   OnRowRead    one list row (a walk shows new rows together, within 100 ms; pending
+//                messages are processed every 25 ms), or LoadControls(-1) without one
 //   AfterRead    bound controls disabled after a read into a list of kind Table when
 //                enableOnSelect; then the after-read hook
 //   PrepareWrite every Value emptied, the selected row taken back, StoreControls(-1)
