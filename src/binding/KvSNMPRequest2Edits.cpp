@@ -33,10 +33,8 @@ enum KvLine {
     TooFewControls = 22,
 };
 
-// A walk that adds rows lets the window take clicks this often, and shows new rows this
-// often: inserted one by one, a visible list lays out and paints all its rows after each
-// insertion and costs more than the walk itself.
-constexpr std::int64_t kProcessMessagesEveryMs = 25;
+// A walk shows its new rows this often: inserted one by one, a visible list lays out and
+// paints all its rows after each insertion, which costs several times the walk itself.
 constexpr std::int64_t kShowRowsEveryMs = 100;
 
 enum class ControlKind { Label, Edit, Combo, Radio, Check, Other };
@@ -835,15 +833,6 @@ void KvSNMPRequest2Edits::RowToVariables(int row)
     }
 }
 
-void KvSNMPRequest2Edits::ProcessMessagesNowAndThen()
-{
-    const std::int64_t now = TickCount();
-    if (now - m_lastProcessed < kProcessMessagesEveryMs)
-        return;
-    m_lastProcessed = now;
-    ProcessMessages();
-}
-
 void KvSNMPRequest2Edits::AddRow(const QStringList& texts)
 {
     m_pendingRows.append(new QTreeWidgetItem(texts));
@@ -906,7 +895,7 @@ void KvSNMPRequest2Edits::OnRowRead()
     }
     AddRow(RowTexts());
     // May run a click that destroys this binding: nothing may follow it here.
-    ProcessMessagesNowAndThen();
+    ProcessMessages();
 }
 
 void KvSNMPRequest2Edits::PrepareWrite()

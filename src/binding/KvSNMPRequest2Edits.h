@@ -32,8 +32,8 @@ class QTimer;
 // A subclass (the dedicated windows' bindings) may override the hooks of the base and
 // OnListSelect; it calls the overridden version of this class to keep its behaviour:
 //   BeforeRead   columns built if missing, rows cleared; then the before-read hook
-//   OnRowRead    one list row (a walk shows new rows together, within 100 ms; pending
-//                messages are processed every 25 ms), or LoadControls(-1) without one
+//   OnRowRead    one list row (a walk shows new rows together, within 100 ms) and pending
+//                messages processed, or LoadControls(-1) without a list view
 //   AfterRead    bound controls disabled after a read into a list of kind Table when
 //                enableOnSelect; then the after-read hook
 //   PrepareWrite every Value emptied, the selected row taken back, StoreControls(-1)
@@ -137,7 +137,6 @@ private:
     void ReleaseControls(Binding& b);
     void LoadBinding(const Binding& b);
     QString PartText(const Binding& b, const QString& currentValue) const;
-    void ProcessMessagesNowAndThen();
     // A walk adds its rows to the list view a few times a second, not one by one: a
     // visible tree lays out and paints all its rows after each insertion.
     void AddRow(const QStringList& texts);
@@ -155,7 +154,6 @@ private:
     std::vector<int> m_columnVariables;
     // The values PrepareWrite emptied: a port list edit still needs the old bitmap's size.
     QStringList m_valuesBeforePrepare;
-    std::int64_t m_lastProcessed = 0;
     std::int64_t m_lastFlush = 0;
     QList<QTreeWidgetItem*> m_pendingRows;
     std::unique_ptr<QTimer> m_flushTimer;
