@@ -1,7 +1,9 @@
-// KvDateTime from text, and its octet and text forms.
+// Dates from text: KvDateTime with its octet and text forms, and the day-number text
+// of date fields.
 #include "FuzzSupport.h"
 
 #include "values/KvDateTime.h"
+#include "values/TextForms.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -24,5 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     swapped.SwapYear();
     swapped.SwapYear();
     FuzzCheck(swapped.year == parsed.year, "swapping the year twice changes nothing");
+
+    bool ok = false;
+    const double days = TextToDayNumber(text, &ok);
+    FuzzCheck(ok || days == 0, "a text that is no date gives 0");
+    if (ok) {
+        const QString day = DayNumberToText(days);
+        FuzzCheck(DayNumberToText(TextToDayNumber(day)) == day, "a shown day number reads back");
+    }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "snmp/SessionDefaults.h"
 
 #include <QFileInfo>
+#include <limits>
 
 namespace AgentConfiguration {
 
@@ -23,6 +24,16 @@ bool SnmpV3Selected(const AgentParameters& texts)
 QString ReadKey(const KvIni& ini, const char* key)
 {
     return ini.ReadString(QString::fromLatin1(kSection), QString::fromLatin1(key), QString());
+}
+
+// A level or protocol of the file as the engine counts it. The largest integer has no
+// successor: it is refused like any other text that is no number.
+int FileCodeToEngine(const QString& text)
+{
+    const int value = ToInteger(text);
+    if (value == std::numeric_limits<int>::max())
+        throw KvException(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value + 1;
 }
 
 } // namespace
@@ -114,7 +125,7 @@ void ApplyConfigurationFile(const QString& fileName, AgentParameters& texts)
     // The file counts level and protocols from 0, the engine from 1.
     const QString level = ReadKey(ini, "SecurityLevel");
     if (level != QLatin1String("0")) {
-        d.Security.SecurityLevel = ToInteger(level) + 1;
+        d.Security.SecurityLevel = FileCodeToEngine(level);
         texts.SecurityLevel = QString::number(d.Security.SecurityLevel);
     }
 
@@ -124,13 +135,13 @@ void ApplyConfigurationFile(const QString& fileName, AgentParameters& texts)
 
     const QString auth = ReadKey(ini, "AuthProtocol");
     if (auth != QLatin1String("0")) {
-        d.Security.AuthProtocol = ToInteger(auth) + 1;
+        d.Security.AuthProtocol = FileCodeToEngine(auth);
         texts.AuthProtocol = QString::number(d.Security.AuthProtocol);
     }
 
     const QString priv = ReadKey(ini, "PrivProtocol");
     if (priv != QLatin1String("0")) {
-        d.Security.PrivProtocol = ToInteger(priv) + 1;
+        d.Security.PrivProtocol = FileCodeToEngine(priv);
         texts.PrivProtocol = QString::number(d.Security.PrivProtocol);
     }
 

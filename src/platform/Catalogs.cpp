@@ -246,8 +246,9 @@ bool LoadCatalog(Catalog& catalog, const QString& fileName)
     for (QByteArray piece : ReadPieces(data)) {
         if (IsBlank(piece))
             continue;
-        if (piece.size() >= 2 && piece[piece.size() - 2] == '\r')
-            piece.truncate(piece.size() - 2);
+        // Only a line end is taken off: a "\r" followed by anything else is text.
+        if (piece.endsWith("\r\n"))
+            piece.chop(2);
         else if (piece.endsWith('\n'))
             piece.chop(1);
         lines.append(QString::fromUtf8(piece));

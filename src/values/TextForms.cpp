@@ -177,8 +177,10 @@ double TextToReal(const QString& text)
 
 QString DayNumberToText(double days)
 {
-    // Years 1 to 9999; anything else (and NaN) is no date and shows as its number.
-    if (!(days >= -693593.0 && days < 2958466.0))
+    // Years 1 to 9999; anything else (and NaN) is no date and shows as its number. Before
+    // day 0 the time of day is a negative fraction, so 1 January of year 1 (-693593)
+    // reaches down to -693594 exclusive.
+    if (!(days > -693594.0 && days < 2958466.0))
         return RealToText(days);
     const double whole = std::trunc(days);
     std::int64_t ms = std::llround(std::fabs(days - whole) * double(kMsPerDay));
