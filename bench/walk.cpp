@@ -3,7 +3,7 @@
 // view window walking it into its list (SNMPv2c). Prints "key: value" lines; rates are
 // rows per second, ratios are rate divided by rate.
 //
-//   bench/walk [repetitions]      each figure is the best of that many runs (default 5)
+//   bench/walk [repetitions]      each figure is the median of that many runs (default 7)
 #include "snmp/Engine.h"
 #include "snmp/KvSNMPRequest.h"
 #include "snmp/Session.h"
@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -195,6 +196,13 @@ double ToolRun(const SimProcess& sim, const QString& tool, const QStringList& op
     return s;
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 double ProcessCpuSeconds()
 {
     timespec ts{};
@@ -213,7 +221,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
     QTemporaryDir dir;
     const QString data = dir.filePath(QStringLiteral("bench.snmprec"));
@@ -259,8 +267,9 @@ int main(int argc, char** argv)
             },
         };
         // The machine is shared and noisy: the methods take turns, in a rotating order, and
-        // each keeps its best time.
-        double best[4] = {-1, -1, -1, -1};
+        // each figure is the median of its runs, so that neither a lucky quiet moment nor
+        // a burst of someone else's work decides a ratio.
+        std::vector<double> times[4];
         double cpu[2] = {1e9, 1e9};  // our process's CPU seconds per walk, sync and async
         bool failed = false;
         for (int rep = 0; rep < repetitions && !failed; ++rep) {
@@ -274,13 +283,13 @@ int main(int argc, char** argv)
                     failed = true;
                     break;
                 }
-                best[m] = best[m] < 0 ? s : std::min(best[m], s);
+                times[m].push_back(s);
             }
         }
-        const double sync = failed ? -1 : best[0];
-        const double async = best[1];
-        const double table = best[2];
-        const double walk = best[3];
+        const double sync = failed ? -1 : Median(times[0]);
+        const double async = failed ? -1 : Median(times[1]);
+        const double table = failed ? -1 : Median(times[2]);
+        const double walk = failed ? -1 : Median(times[3]);
         if (sync < 0 || async < 0 || table < 0 || walk < 0) {
             std::fprintf(stderr, "%s: a walk did not complete\n", prefix.c_str());
             complete = false;

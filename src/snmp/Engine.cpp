@@ -47,6 +47,8 @@ namespace {
 
 constexpr char kAppName[] = "kvsnmp";
 constexpr int kKvInvalidAddress = 9;  // KvSnmpCatalog line: "Invalid IP Address or DNS name!"
+constexpr std::int64_t kFastAnswerUs = 1000;  // agents answering faster are waited for
+constexpr std::int64_t kTurnUs = 4000;        // longest stay of the pump in one turn
 
 class Channel;
 
@@ -95,10 +97,15 @@ void ScheduleDelivery();
 void Deliver();
 void Complete(std::uint64_t id, SnmpResponse response);
 
+std::int64_t NowUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 std::int64_t NowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return NowUs() / 1000;
 }
 
 // ---------------------------------------------------------------------------------
@@ -427,12 +434,15 @@ public:
         if (IsV3())
             RegisterUser();
         s->s_snmp_errno = 0;
+        m_sentUs = NowUs();
         if (snmp_sess_async_send(m_sessp, pdu, AsyncCallback, reinterpret_cast<void*>(std::uintptr_t(id))) == 0) {
             const int error = s->s_snmp_errno ? s->s_snmp_errno : SNMPERR_GENERR;
             snmp_free_pdu(pdu);
             return error;
         }
-        Rearm();
+        // This request expires after its time-out; a timer due before that needs nothing.
+        if (m_timer && !(m_timer->isActive() && m_due <= NowMs() + target.TimeoutCs * 10))
+            Rearm();
         return 0;
     }
 
@@ -606,25 +616,72 @@ public:
         EngineState& st = State();
         if (st.inPump || !st.pumpRunning)
             return;
-        st.inPump = true;
-        // net-snmp reads one datagram per call: take the whole burst now, not one per tick.
-        // The socket blocks, so each read is asked for first (a notifier can be stale when
-        // something else read in between).
-        for (int i = 0; i < 256; ++i) {
+        // A walk sends its next request from the completion of the previous one. When this
+        // agent answers within a millisecond, the pump waits here for that answer instead
+        // of going round the event loop for every row (which costs a walk a tenth of its
+        // speed on a busy machine). The turn stays short, so painting and input are never
+        // held up noticeably; a slower agent is never waited for.
+        const std::int64_t start = NowUs();
+        timespec wait{0, 0};
+        for (int reads = 0; reads < 256; ++reads) {
+            // The socket blocks, so each read is asked for first (a notifier can be stale
+            // when something else read in between).
             pollfd p{m_fd, POLLIN, 0};
-            if (poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLERR)))
+            if (ppoll(&p, 1, &wait, nullptr) <= 0 || !(p.revents & (POLLIN | POLLERR)))
                 break;
+            // net-snmp reads one datagram per call; a burst is taken in this loop, not one
+            // datagram per turn of the event loop.
+            st.inPump = true;
             fd_set fds;
             FD_ZERO(&fds);
             FD_SET(m_fd, &fds);
             snmp_sess_read(m_sessp, &fds);
+            NoteAnswer();
+            st.inPump = false;
+            // Outside net-snmp now: what completed is delivered at once. No re-arming:
+            // answers only shorten what is outstanding, and the armed timer is due no
+            // later than anything left.
+            if (!st.ready.empty())
+                Deliver();
+            if (st.inPump || !st.pumpRunning)
+                break;
+            if (!AwaitingAnswer()) {
+                // Nothing more to come (a walk has ended): an idle pump has no timer either.
+                if (m_timer)
+                    m_timer->stop();
+                break;
+            }
+            const bool fast = m_roundTripUs >= 0 && m_roundTripUs <= kFastAnswerUs && NowUs() - start <= kTurnUs;
+            const std::int64_t waitUs = fast ? std::clamp<std::int64_t>(2 * m_roundTripUs, 200, 2000) : 0;
+            wait = timespec{0, long(waitUs * 1000)};
         }
-        st.inPump = false;
-        // No re-arming: answers only shorten what is outstanding, and the armed timer is
-        // due no later than anything left. Outside net-snmp now, what completed is
-        // delivered at once, so a walk's next request leaves in this same turn.
-        if (!st.ready.empty())
-            Deliver();
+    }
+
+    // Whether net-snmp waits for an answer on this session.
+    bool AwaitingAnswer() const
+    {
+        fd_set fds;
+        FD_ZERO(&fds);
+        int numfds = 0;
+        int block = 1;
+        timeval tv{};
+        snmp_sess_select_info_flags(m_sessp, &numfds, &fds, &tv, &block, NETSNMP_SELECT_NOALARMS);
+        return !block;
+    }
+
+    // How fast this agent can answer, from the last send to the next answer: follows a
+    // faster answer at once and a slower one only slowly, so that the moments when this
+    // process or the agent waits for a processor do not count as the agent's speed.
+    void NoteAnswer()
+    {
+        if (m_sentUs == 0)
+            return;
+        const std::int64_t sample = NowUs() - m_sentUs;
+        if (m_roundTripUs < 0 || sample < m_roundTripUs)
+            m_roundTripUs = sample;
+        else
+            m_roundTripUs += (sample - m_roundTripUs) / 32;
+        m_sentUs = 0;
     }
 
     void OnTimer()
@@ -671,6 +728,8 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::unique_ptr<QTimer> m_timer;
     std::int64_t m_due = 0;  // when m_timer fires
+    std::int64_t m_sentUs = 0;
+    std::int64_t m_roundTripUs = -1;
     bool m_discovering = false;
     std::vector<Waiting> m_waiting;
 };

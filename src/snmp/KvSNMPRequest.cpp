@@ -131,12 +131,23 @@ void KvSNMPRequest::BuildRead(bool first, std::vector<int>& positions, std::vect
         m_haveLastRow = false;
 }
 
-bool KvSNMPRequest::PastEndOfView(const std::vector<int>& positions, const std::vector<SnmpVb>& vbs) const
+std::vector<QString> KvSNMPRequest::RequestedOids(const std::vector<int>& positions, bool first) const
+{
+    std::vector<QString> oids;
+    for (const int i : positions)
+        oids.push_back(!first ? Vars.Entry(i).CurrentOid
+                              : Vars.Kind == ListKind::ScalarGroup ? Vars.BaseOid(i) + QStringLiteral(".0")
+                                                                   : Vars.BaseOid(i));
+    return oids;
+}
+
+bool KvSNMPRequest::PastEndOfView(const std::vector<QString>& requested, const std::vector<SnmpVb>& returned)
 {
     // An SNMPv1 agent answers a get-next past its last object with noSuchName and echoes
-    // the OIDs that were asked for.
-    for (std::size_t k = 0; k < positions.size() && k < vbs.size(); ++k) {
-        if (Vars.Entry(positions[k]).CurrentOid == vbs[k].Oid)
+    // the OIDs that were asked for (at the first row of a walk that is the column's own
+    // OID, so an empty table at the end of the view is no error either).
+    for (std::size_t k = 0; k < requested.size() && k < returned.size(); ++k) {
+        if (requested[k] == returned[k].Oid)
             return true;
     }
     return false;
@@ -245,7 +256,7 @@ bool KvSNMPRequest::Read(bool first, bool& moreRows)
     SnmpEngine::SendSync(MakeTarget(*this, false), SnmpPduKind(pduKind), vbs, response);
     const auto [code, message] = LookupError(response.Result);
     if (code == kNoSuchName && Vars.IsTable()) {
-        if (PastEndOfView(positions, response.Vbs))
+        if (PastEndOfView(RequestedOids(positions, first), response.Vbs))
             return false;
         Report(code, message);
     } else if (code != 0) {
@@ -256,16 +267,16 @@ bool KvSNMPRequest::Read(bool first, bool& moreRows)
     return code == 0;
 }
 
-bool KvSNMPRequest::SendAsync(int pduKind, std::vector<SnmpVb> vbs, std::vector<int> positions, bool processValues,
-                              KvSNMPCallback callback, void* userData, bool write)
+bool KvSNMPRequest::SendAsync(int pduKind, std::vector<SnmpVb> vbs, std::vector<int> positions, bool first,
+                              bool processValues, KvSNMPCallback callback, void* userData, bool write)
 {
     std::weak_ptr<KvSNMPRequest*> self = m_self;
-    auto completion = [self, positions = std::move(positions), processValues, callback = std::move(callback),
+    auto completion = [self, positions = std::move(positions), first, processValues, callback = std::move(callback),
                        userData](SnmpResponse& response) {
         const auto alive = self.lock();
         if (!alive || !*alive)
             return;  // the request is gone: its completion must not reach it
-        (*alive)->Complete(response, positions, processValues, callback, userData);
+        (*alive)->Complete(response, positions, first, processValues, callback, userData);
     };
     const int result = SnmpEngine::SendAsync(MakeTarget(*this, write), SnmpPduKind(pduKind), vbs, std::move(completion));
     if (result != 0) {
@@ -287,10 +298,11 @@ bool KvSNMPRequest::ReadAsync(bool first, KvSNMPCallback callback, void* userDat
     std::vector<int> positions;
     std::vector<SnmpVb> vbs;
     BuildRead(first, positions, vbs);
-    return SendAsync(pduKind, std::move(vbs), std::move(positions), true, std::move(callback), userData, false);
+    return SendAsync(pduKind, std::move(vbs), std::move(positions), first, true, std::move(callback), userData, false);
 }
 
-void KvSNMPRequest::Complete(const SnmpResponse& response, const std::vector<int>& positions, bool processValues,
+void KvSNMPRequest::Complete(const SnmpResponse& response, const std::vector<int>& positions, bool first,
+                             bool processValues,
                              const KvSNMPCallback& callback, void* userData)
 {
     if (response.Result == kSessionDestroyed) {
@@ -305,9 +317,9 @@ void KvSNMPRequest::Complete(const SnmpResponse& response, const std::vector<int
     const bool table = Vars.IsTable();
     try {
         if (processValues && e.Code == kNoSuchName && table) {
-            // SNMPv1 past the end of the view: the walk is over, without an error.
-            if (!positions.empty() && !response.Vbs.empty()
-                && Vars.Entry(positions.front()).CurrentOid == response.Vbs.front().Oid)
+            // SNMPv1 past the end of the view: the walk is over, without an error. What was
+            // asked for is still where the entries stand (one operation at a time).
+            if (PastEndOfView(RequestedOids(positions, first), response.Vbs))
                 std::tie(e.Code, e.Message) = LookupError(0);
             e.Done = true;
         } else if (processValues && e.Code == 0) {
@@ -418,7 +430,7 @@ bool KvSNMPRequest::WriteAsync(KvSNMPCallback callback, void* userData, const QS
         return false;
     std::vector<SnmpVb> vbs;
     PrepareWrite(selection, values, vbs);
-    return SendAsync(int(SnmpPduKind::Set), std::move(vbs), {}, false, std::move(callback), userData, true);
+    return SendAsync(int(SnmpPduKind::Set), std::move(vbs), {}, false, false, std::move(callback), userData, true);
 }
 
 QString KvSNMPRequest::SubstituteValues(const QString& text, QChar marker, bool quote)

@@ -137,11 +137,13 @@ private:
     bool ReadKind(int& pduKind);
     void BuildRead(bool first, std::vector<int>& positions, std::vector<SnmpVb>& vbs);
     void PrepareWrite(const QString& selection, const ValueSource* values, std::vector<SnmpVb>& vbs);
-    bool PastEndOfView(const std::vector<int>& positions, const std::vector<SnmpVb>& vbs) const;
+    std::vector<QString> RequestedOids(const std::vector<int>& positions, bool first) const;
+    static bool PastEndOfView(const std::vector<QString>& requested, const std::vector<SnmpVb>& returned);
     Outcome ProcessResponse(const std::vector<int>& positions, const std::vector<SnmpVb>& vbs);
-    void Complete(const struct SnmpResponse& response, const std::vector<int>& positions, bool processValues,
+    void Complete(const struct SnmpResponse& response, const std::vector<int>& positions, bool first,
+                  bool processValues,
                   const KvSNMPCallback& callback, void* userData);
-    bool SendAsync(int pduKind, std::vector<SnmpVb> vbs, std::vector<int> positions, bool processValues,
+    bool SendAsync(int pduKind, std::vector<SnmpVb> vbs, std::vector<int> positions, bool first, bool processValues,
                    KvSNMPCallback callback, void* userData, bool write);
 
     // Cleared by the destructor: completions still on their way check it.

@@ -91,11 +91,14 @@ QByteArray DoubleToOctets(double d)
 
 QString DottedQuad(const QByteArray& octets)
 {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(std::uint8_t(octets[0]))
-        .arg(std::uint8_t(octets[1]))
-        .arg(std::uint8_t(octets[2]))
-        .arg(std::uint8_t(octets[3]));
+    QString text;
+    text.reserve(15);
+    for (int i = 0; i < 4; ++i) {
+        if (i)
+            text += QLatin1Char('.');
+        text += QString::number(std::uint8_t(octets[i]));
+    }
+    return text;
 }
 
 // A strict dotted quad: four decimal numbers of 0 to 255.

@@ -72,35 +72,28 @@ bool NextSubId(QStringView text, qsizetype& i, std::uint64_t& value)
     return i > start;
 }
 
-bool WellFormed(QStringView text)
-{
-    qsizetype i = 0;
-    std::uint64_t v = 0;
-    while (NextSubId(text, i, v)) {
-    }
-    return i == text.size() && (text.isEmpty() || text.back() != QLatin1Char('.'));
-}
-
 } // namespace
 
 int CompareOids(QStringView a, QStringView b)
 {
-    // Runs for every column of every row of a walk: compares in place, without building
-    // the sub-identifier vectors.
-    const bool okA = WellFormed(a);
-    const bool okB = WellFormed(b);
+    // Runs for every column of every row of a walk: one pass over each text, without
+    // building the sub-identifier vectors. The first difference decides, but a text that
+    // is malformed anywhere sorts before every OID, so both are read to their ends.
+    qsizetype i = 0, j = 0;
+    bool moreA = true, moreB = true;
+    int order = 0;
+    while (moreA || moreB) {
+        std::uint64_t x = 0, y = 0;
+        moreA = moreA && NextSubId(a, i, x);
+        moreB = moreB && NextSubId(b, j, y);
+        if (order == 0 && (moreA || moreB))
+            order = moreA && moreB ? (x == y ? 0 : x < y ? -1 : 1) : moreA ? 1 : -1;
+    }
+    const bool okA = i == a.size() && (a.isEmpty() || a.back() != QLatin1Char('.'));
+    const bool okB = j == b.size() && (b.isEmpty() || b.back() != QLatin1Char('.'));
     if (!okA || !okB)
         return int(okA) - int(okB);
-    qsizetype i = 0, j = 0;
-    for (;;) {
-        std::uint64_t x = 0, y = 0;
-        const bool moreA = NextSubId(a, i, x);
-        const bool moreB = NextSubId(b, j, y);
-        if (!moreA || !moreB)
-            return int(moreA) - int(moreB);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
+    return order;
 }
 
 bool IsBelow(QStringView base, QStringView oid)

@@ -65,6 +65,13 @@ inline const UISnmpVar kLastTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 
+// A table with no rows, after the last object: its first get-next is already past the end.
+inline const UISnmpVar kEmptyLastTable[] = {
+    {"1.3.9999.4.1.1", "Index", Syntax::Integer, Access::Index | Access::Read},
+    {"1.3.9999.4.1.2", "Name", Syntax::DisplayString, Access::Read},
+    {nullptr, nullptr, 0, 0},
+};
+
 } // namespace RequestData
 
 // Starts trxsim with the data set above (and any fault switches) for each test that asks

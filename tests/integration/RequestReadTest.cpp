@@ -115,6 +115,18 @@ TEST_F(RequestReadTest, EndOfViewEndsTheWalkForBothVersions)
         EXPECT_EQ(walk.reports.back().Code, 0);
         EXPECT_EQ(walk.reports.back().Message, "Ok!");
         EXPECT_TRUE(walk.reports.back().Done);
+
+        // An empty table there: no rows, and no error either.
+        KvSNMPRequest empty;
+        empty.Security.Version = std::uint8_t(version);
+        empty.Vars.Assign(KvSNMPVarList(RequestData::kEmptyLastTable, ListKind::Table, 1));
+        ErrorLog emptyLog(empty);
+        EXPECT_TRUE(WalkSync(empty).empty());
+        AsyncWalk emptyWalk(empty);
+        ASSERT_TRUE(emptyWalk.Run());
+        EXPECT_TRUE(emptyWalk.rows.empty());
+        EXPECT_EQ(emptyWalk.reports.back().Code, 0);
+        EXPECT_TRUE(emptyLog.errors.empty());
     }
 }
 
