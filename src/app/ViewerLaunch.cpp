@@ -2,16 +2,6 @@
 
 #include "platform/ProgramStart.h"
 
-namespace {
-
-QString& LastViewerAddress()
-{
-    static QString address;
-    return address;
-}
-
-} // namespace
-
 QString ViewerProgramName(const QString& viewerArgument)
 {
     // Characters 3 .. (first "_" - 1), counting from 1.
@@ -58,11 +48,6 @@ bool LaunchViewer(const AgentParameters& parameters, const QString& viewerArgume
     arguments.removeFirst(); // the program itself
     if (!StartProgram(program, arguments, error))
         return false;
-    LastViewerAddress() = parameters.Address;
+    SetViewerAgentAddress(parameters.Address);
     return true;
-}
-
-QString ViewerAgentAddress()
-{
-    return LastViewerAddress();
 }

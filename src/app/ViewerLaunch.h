@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AgentParameters.h"
+#include "platform/ViewerAgentAddress.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,5 @@ QStringList SplitViewerCommandLine(const QString& line);
 bool LaunchViewer(const AgentParameters& parameters, const QString& viewerArgument, const QString& extra,
                   QString* error = nullptr);
 
-// The agent address of the last viewer started, empty until one has been started;
-// the generated views' Add and Edit dialogs show it in their captions.
-QString ViewerAgentAddress();
+// The agent address of the last viewer started is kept by ViewerAgentAddress()
+// (platform/ViewerAgentAddress.h), which LaunchViewer sets.
