@@ -133,10 +133,12 @@ double AsyncWalk(bool v3)
     return st.rows == kRows && !st.failed ? s : -1;
 }
 
+double ProcessCpuSeconds();
+
 // Seconds for the view window to walk the table into its list: a list view shown
 // offscreen, from pressing Refresh until the walk has ended (the status line says so);
 // -1 when it did not show every row. The window's first read runs before, untimed.
-double ViewWalk()
+double ViewWalk(double& cpuSeconds)
 {
     TConfigForm form;
     auto* binding = new KvSNMPRequest2Edits(&form);
@@ -155,10 +157,12 @@ double ViewWalk()
     loop.exec();
     QElapsedTimer t;
     t.start();
+    const double cpuBefore = ProcessCpuSeconds();
     limit.start(120000);
     panel->RefreshClick();
     loop.exec();
     const double s = t.nsecsElapsed() / 1e9;
+    cpuSeconds = ProcessCpuSeconds() - cpuBefore;
     const bool complete = panel->MsgPanel()->Text().startsWith(QLatin1String("Get: Ok!"))
                           && panel->ListViewPanel()->listView()->ItemCount() == kRows;
     form.close();
@@ -325,9 +329,14 @@ int main(int argc, char** argv)
 
     // The view window against the bare asynchronous walk, taking turns; each keeps its best.
     double bestView = -1, bestAsync = -1;
+    double viewCpu = 1e9, asyncCpu = 1e9;
     for (int rep = 0; rep < repetitions; ++rep) {
+        const double cpuBefore = ProcessCpuSeconds();
         const double a = AsyncWalk(false);
-        const double v = ViewWalk();
+        asyncCpu = std::min(asyncCpu, ProcessCpuSeconds() - cpuBefore);
+        double cpu = 0;
+        const double v = ViewWalk(cpu);
+        viewCpu = std::min(viewCpu, cpu);
         if (a < 0 || v < 0) {
             std::fprintf(stderr, "view: a walk did not complete\n");
             return 1;
@@ -337,6 +346,8 @@ int main(int argc, char** argv)
     }
     const double viewVsAsync = (kRows / bestView) / (kRows / bestAsync);
     Print("view_rows_per_s", kRows / bestView);
+    Print("view_cpu_us_per_row", viewCpu * 1e6 / kRows);
+    Print("view_async_cpu_us_per_row", asyncCpu * 1e6 / kRows);
     Print("view_vs_async", viewVsAsync);
 
     // With nothing outstanding, the pump must cost nothing: a second of idle event loop.
