@@ -6,8 +6,9 @@
 // same callback, so both report every outcome the same way; the synchronous one never
 // runs another request's completion because it only ever reads its own socket.
 //
-// Completions reach the application through a queued call: never inside a send, never
-// nested in another completion.
+// Completions reach the application on the GUI thread after net-snmp has returned (at the
+// end of the pump's turn, or through a queued call when they arise elsewhere): never
+// inside a send or a read of net-snmp, never nested in another completion.
 #include "Engine.h"
 
 #include "EngineErrors.h"
@@ -15,10 +16,8 @@
 #include "platform/Application.h"
 #include "platform/Catalogs.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>

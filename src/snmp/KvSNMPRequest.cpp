@@ -302,8 +302,7 @@ bool KvSNMPRequest::ReadAsync(bool first, KvSNMPCallback callback, void* userDat
 }
 
 void KvSNMPRequest::Complete(const SnmpResponse& response, const std::vector<int>& positions, bool first,
-                             bool processValues,
-                             const KvSNMPCallback& callback, void* userData)
+                             bool processValues, const KvSNMPCallback& callback, void* userData)
 {
     if (response.Result == kSessionDestroyed) {
         --Pending;

@@ -141,8 +141,7 @@ private:
     static bool PastEndOfView(const std::vector<QString>& requested, const std::vector<SnmpVb>& returned);
     Outcome ProcessResponse(const std::vector<int>& positions, const std::vector<SnmpVb>& vbs);
     void Complete(const struct SnmpResponse& response, const std::vector<int>& positions, bool first,
-                  bool processValues,
-                  const KvSNMPCallback& callback, void* userData);
+                  bool processValues, const KvSNMPCallback& callback, void* userData);
     bool SendAsync(int pduKind, std::vector<SnmpVb> vbs, std::vector<int> positions, bool first, bool processValues,
                    KvSNMPCallback callback, void* userData, bool write);
 
