@@ -1,7 +1,7 @@
 // Table walk rates of the request engine against trxsim, beside net-snmp's own tools on
 // the same table: 2,000 rows of 5 columns, SNMPv2c and SNMPv3 authPriv; and the generic
 // view window walking it into its list (SNMPv2c). Prints "key: value" lines; rates are
-// rows per second, ratios are rate divided by rate.
+// rows per second, ratios are rate divided by rate (medians over the repetitions).
 //
 //   bench/walk [repetitions]      each figure is the median of that many runs (default 7)
 #include "snmp/Engine.h"
@@ -271,8 +271,8 @@ int main(int argc, char** argv)
             },
         };
         // The machine is shared and noisy: the methods take turns, in a rotating order, and
-        // each figure is the median of its runs, so that neither a lucky quiet moment nor
-        // a burst of someone else's work decides a ratio.
+        // each rate is the median of its runs, so that neither a lucky quiet moment nor a
+        // burst of someone else's work decides a figure.
         std::vector<double> times[4];
         double cpu[2] = {1e9, 1e9};  // our process's CPU seconds per walk, sync and async
         bool failed = false;
@@ -300,22 +300,32 @@ int main(int argc, char** argv)
             continue;
         }
         const double rSync = kRows / sync, rAsync = kRows / async, rTable = kRows / table, rWalk = kRows / walk;
+        // A ratio compares runs of the same repetition, which ran side by side under the
+        // same load; the figure is the median over the repetitions.
+        auto ratio = [&](int a, int b) {
+            std::vector<double> r;
+            for (std::size_t k = 0; k < times[a].size(); ++k)
+                r.push_back(times[b][k] / times[a][k]);
+            return Median(r);
+        };
+        const double asyncVsSync = ratio(1, 0), syncVsTable = ratio(0, 2), asyncVsTable = ratio(1, 2);
+        const double syncVsWalk = ratio(0, 3), asyncVsWalk = ratio(1, 3);
         Print((prefix + "sync_rows_per_s").c_str(), rSync);
         Print((prefix + "async_rows_per_s").c_str(), rAsync);
         Print((prefix + "snmptable_rows_per_s").c_str(), rTable);
         Print((prefix + "snmpwalk_rows_per_s").c_str(), rWalk);
         Print((prefix + "sync_cpu_us_per_row").c_str(), cpu[0] * 1e6 / kRows);
         Print((prefix + "async_cpu_us_per_row").c_str(), cpu[1] * 1e6 / kRows);
-        Print((prefix + "async_vs_sync").c_str(), rAsync / rSync);
-        Print((prefix + "sync_vs_snmptable").c_str(), rSync / rTable);
-        Print((prefix + "async_vs_snmptable").c_str(), rAsync / rTable);
-        Print((prefix + "sync_vs_snmpwalk").c_str(), rSync / rWalk);
-        Print((prefix + "async_vs_snmpwalk").c_str(), rAsync / rWalk);
-        worstAsyncVsSync = std::min(worstAsyncVsSync, rAsync / rSync);
-        worstSyncVsTable = std::min(worstSyncVsTable, rSync / rTable);
-        worstAsyncVsTable = std::min(worstAsyncVsTable, rAsync / rTable);
-        worstSyncVsWalk = std::min(worstSyncVsWalk, rSync / rWalk);
-        worstAsyncVsWalk = std::min(worstAsyncVsWalk, rAsync / rWalk);
+        Print((prefix + "async_vs_sync").c_str(), asyncVsSync);
+        Print((prefix + "sync_vs_snmptable").c_str(), syncVsTable);
+        Print((prefix + "async_vs_snmptable").c_str(), asyncVsTable);
+        Print((prefix + "sync_vs_snmpwalk").c_str(), syncVsWalk);
+        Print((prefix + "async_vs_snmpwalk").c_str(), asyncVsWalk);
+        worstAsyncVsSync = std::min(worstAsyncVsSync, asyncVsSync);
+        worstSyncVsTable = std::min(worstSyncVsTable, syncVsTable);
+        worstAsyncVsTable = std::min(worstAsyncVsTable, asyncVsTable);
+        worstSyncVsWalk = std::min(worstSyncVsWalk, syncVsWalk);
+        worstAsyncVsWalk = std::min(worstAsyncVsWalk, asyncVsWalk);
     }
     if (!complete)
         return 1;
