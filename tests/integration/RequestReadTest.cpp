@@ -1,6 +1,7 @@
 #include "RequestFixture.h"
 
 #include "platform/KvException.h"
+#include "snmp/Session.h"
 
 namespace {
 
@@ -216,6 +217,22 @@ TEST_F(RequestReadTest, CompletionsAreNeverNested)
     ASSERT_TRUE(second.ReadAsync(true, callback, nullptr));
     ASSERT_TRUE(WaitFor([&] { return calls == 2 && depth == 0; }, 5000));
     EXPECT_EQ(deepest, 1);
+}
+
+TEST_F(RequestReadTest, StoppedPumpHoldsCompletionsUntilStarted)
+{
+    ASSERT_TRUE(StartSim());
+    KvSNMPRequest r;
+    r.Vars.Assign(KvSNMPVarList(RequestData::kScalars, ListKind::ScalarGroup, 0));
+    bool called = false;
+    SnmpEventProcessor.Stop();
+    EXPECT_FALSE(SnmpEventProcessor.IsRunning());
+    ASSERT_TRUE(r.ReadAsync(
+        true, [&](void*, const KvSNMPError& e, KvSNMPVarList&) { called = e.Code == 0; }, nullptr));
+    EXPECT_FALSE(WaitFor([&] { return called; }, 300));
+    SnmpEventProcessor.Start();
+    EXPECT_TRUE(WaitFor([&] { return called; }));
+    EXPECT_EQ(r.Vars.Entry(1).Value, "alpha");
 }
 
 class DeviceReadTest : public SimTest {};
