@@ -46,8 +46,9 @@ namespace {
 
 constexpr char kAppName[] = "kvsnmp";
 constexpr int kKvInvalidAddress = 9;  // KvSnmpCatalog line: "Invalid IP Address or DNS name!"
-constexpr std::int64_t kFastAnswerUs = 1000;  // agents answering faster are waited for
-constexpr std::int64_t kTurnUs = 4000;        // longest stay of the pump in one turn
+constexpr std::int64_t kFastAnswerUs = 1000;  // agents answering faster are waited for,
+constexpr long kAnswerWaitNs = 2000000;       // this long at most for one answer,
+constexpr std::int64_t kTurnUs = 8000;        // and the pump stays no longer in one turn
 
 class Channel;
 
@@ -618,8 +619,8 @@ public:
         // A walk sends its next request from the completion of the previous one. When this
         // agent answers within a millisecond, the pump waits here for that answer instead
         // of going round the event loop for every row (which costs a walk a tenth of its
-        // speed on a busy machine). The turn stays short, so painting and input are never
-        // held up noticeably; a slower agent is never waited for.
+        // speed on a busy machine). The turn stays shorter than half a frame, so painting
+        // and input are never held up noticeably; a slower agent is never waited for.
         const std::int64_t start = NowUs();
         timespec wait{0, 0};
         for (int reads = 0; reads < 256; ++reads) {
@@ -651,8 +652,7 @@ public:
                 break;
             }
             const bool fast = m_roundTripUs >= 0 && m_roundTripUs <= kFastAnswerUs && NowUs() - start <= kTurnUs;
-            const std::int64_t waitUs = fast ? std::clamp<std::int64_t>(2 * m_roundTripUs, 200, 2000) : 0;
-            wait = timespec{0, long(waitUs * 1000)};
+            wait = timespec{0, fast ? kAnswerWaitNs : 0};
         }
     }
 
