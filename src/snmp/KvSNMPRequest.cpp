@@ -222,8 +222,17 @@ KvSNMPRequest::Outcome KvSNMPRequest::ProcessResponse(const std::vector<int>& po
         m_lastRow = *row;
         m_haveLastRow = true;
     }
-    // Finished columns stay where the walk stands, so that they stay finished.
-    const QString suffix = outcome.row && table ? rowIndex : IndexSuffix();
+    // Finished columns stay where the walk stands, so that they stay finished. At the end
+    // of a walk the position no longer matters: an index that cannot be encoded leaves
+    // the column's own OID.
+    QString suffix = rowIndex;
+    if (!(outcome.row && table)) {
+        try {
+            suffix = IndexSuffix();
+        } catch (const KvException&) {
+            suffix.clear();
+        }
+    }
     for (const Column& c : columns) {
         if (!c.finished)
             continue;
