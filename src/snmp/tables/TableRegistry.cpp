@@ -5,6 +5,7 @@
 #include "Dot1pTables.h"
 #include "IfMibTables.h"
 #include "Ipv6ManagementTables.h"
+#include "MainWindowTables.h"
 #include "PingTables.h"
 #include "RmonTables.h"
 #include "Snmpv3Tables.h"
@@ -27,6 +28,9 @@ const DescriptorTableInfo kTables[] = {
     {"AclMaskDeleteAllVars", AclMaskDeleteAllVars, 0, 0},
     {"Ipv6NeighborCacheDeleteVars", Ipv6NeighborCacheDeleteVars, 0, 0},
     {"RmonControlVars", RmonControlVars, 0, 0},
+    {"RmonStateVars", RmonStateVars, 0, 0},
+    {"StpVersionVars", StpVersionVars, 0, 0},
+    {"FrontPanelLedStatusVars", FrontPanelLedStatusVars, 1, 0},
     {"PingControlVars", PingControlVars, 3, 2},
     {"IfXTableVars", IfXTableVars, 3, 1},
     {"UserPriorityRegenVars", UserPriorityRegenVars, 2, 2},
