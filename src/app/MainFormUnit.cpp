@@ -1,16 +1,48 @@
 #include "MainFormUnit.h"
 
 #include "AgentConfiguration.h"
+#include "MenuCatalog.h"
+#include "binding/KvSNMPRequest2Edits.h"
+#include "binding/ReadOrRaise.h"
+#include "panel/PanelTRX5504LFormUnit.h"
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/KvException.h"
 #include "platform/StatusBar.h"
 #include "snmp/Session.h"
 #include "snmp/SessionDefaults.h"
+#include "snmp/tables/MainWindowTables.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QTimer>
+#include <algorithm>
 
 TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr int kDesignClientWidth = 791;
+constexpr int kDesignClientHeight = 143;
+constexpr int kStatusBarHeight = 20;
+
+const char* const kRmonEntries[] = {"Statistics1", "History1", "AlarmEvent1"};
+
+// A display binding of one scalar variable shown in a label, read synchronously.
+std::unique_ptr<KvSNMPRequest2Edits> LabelBinding(QWidget* owner, const UISnmpVar* table, QLabel* label)
+{
+    auto binding = std::make_unique<KvSNMPRequest2Edits>(owner);
+    binding->synchronous = true;
+    binding->request.Vars.Assign(KvSNMPVarList(table, ListKind::ScalarGroup, 0));
+    binding->BindControl(0, label);
+    return binding;
+}
+
+} // namespace
 
 TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
 {
@@ -38,14 +70,16 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : QMainWindo
 
 TMainForm::~TMainForm()
 {
+    // The panels wait here for their outstanding reads while this window still exists.
+    CloseFrontPanels();
     if (MainForm == this)
         MainForm = nullptr;
 }
 
 void TMainForm::BuildControls()
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     m_scrollBox1 = new QScrollArea(this);
     m_scrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -54,15 +88,18 @@ void TMainForm::BuildControls()
     m_scrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(m_scrollBox1);
 
-    auto inner = new QWidget;
-    m_scrollBox1->setWidget(inner);
+    m_scrollContent = new QWidget;
+    m_scrollContent->setObjectName(QStringLiteral("ScrollBox1Content"));
+    m_scrollBox1->setWidget(m_scrollContent);
     m_scrollBox1->setWidgetResizable(true);
-    m_stRmonState = new QLabel(inner);
+    // Hidden holders of the device-wide states; their form texts stay until a read
+    // succeeds.
+    m_stRmonState = new QLabel(QStringLiteral("ST_RmonState"), m_scrollContent);
     m_stRmonState->setObjectName(QStringLiteral("ST_RmonState"));
     m_stRmonState->setFrameShape(QFrame::Panel);
     m_stRmonState->setFrameShadow(QFrame::Sunken);
     m_stRmonState->hide();
-    m_stVersion = new QLabel(inner);
+    m_stVersion = new QLabel(QStringLiteral("ST_Version"), m_scrollContent);
     m_stVersion->setObjectName(QStringLiteral("ST_Version"));
     m_stVersion->setFrameShape(QFrame::Panel);
     m_stVersion->setFrameShadow(QFrame::Sunken);
@@ -70,29 +107,47 @@ void TMainForm::BuildControls()
 
     m_statusBar = new StatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
-    m_statusBar->setFixedHeight(20);
-    m_statusBar->AddPanel(50);
+    m_statusBar->setFixedHeight(kStatusBarHeight);
+    // The only panel takes the bar's width, and a long message never widens the window.
+    QLabel* panel0 = m_statusBar->AddPanel(50);
+    panel0->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_statusBar->removeWidget(panel0);
+    m_statusBar->addWidget(panel0, 1);
+    panel0->show();
     setStatusBar(m_statusBar);
 
     BuildMainMenu();
-    resize(791, 143 + menuBar()->sizeHint().height() + 20);
+    SetClientSize(kDesignClientWidth, kDesignClientHeight);
 }
 
 void TMainForm::BuildMainMenu()
 {
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    struct { const char* name; const char* caption; } const top[] = {
-        {"BasicConfigure1", "Basic Configuration"}, {"RMON1", "RMON"}, {"Bridge1", "Bridge"},
-        {"VLAN1", "VLAN"}, {"VACM1", "SNMP V3"}, {"Security1", "Security"}, {"Layer21", "Layer 2"},
-        {"Layer31", "Layer 3"}, {"SingleIP1", "Single IP"}, {"Help1", "Help"},
-    };
-    for (const auto& t : top) {
-        QMenu* m = menuBar()->addMenu(QString::fromLatin1(t.caption));
-        m->setObjectName(QString::fromLatin1(t.name));
-        m->menuAction()->setObjectName(QString::fromLatin1(t.name));
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QHash<QString, QMenu*> menus;
+    for (const CatalogEntry& entry : MenuCatalog()) {
+        const QString parentPath = entry.ParentPath();
+        const bool topLevel = parentPath.isEmpty();
+        // The top-level menus are always there; below them only what can be opened.
+        if (!topLevel && (!menus.contains(parentPath) || !IsAvailable(entry)))
+            continue;
+        if (entry.kind == EntryKind::Menu) {
+            QMenu* m = topLevel ? bar->addMenu(entry.Caption()) : menus[parentPath]->addMenu(entry.Caption());
+            m->setObjectName(entry.itemName);
+            m->menuAction()->setObjectName(entry.itemName);
+            menus.insert(entry.path, m);
+            continue;
+        }
+        QAction* item = topLevel ? bar->addAction(entry.Caption()) : menus[parentPath]->addAction(entry.Caption());
+        item->setObjectName(entry.itemName);
+        const CatalogEntry* e = &entry;  // the catalog lives as long as the program
+        connect(item, &QAction::triggered, this, [this, e] { RunEntry(*e); });
     }
-    QAction* refresh = menuBar()->addAction(QStringLiteral("Refresh"));
-    refresh->setObjectName(QStringLiteral("Refresh1"));
+}
+
+void TMainForm::RunEntry(const CatalogEntry& entry)
+{
+    RunGuarded([&] { RunCatalogEntry(entry, *this); });
 }
 
 QMenu* TMainForm::menu(const QString& objectName) const
@@ -100,9 +155,167 @@ QMenu* TMainForm::menu(const QString& objectName) const
     return menuBar()->findChild<QMenu*>(objectName);
 }
 
+QAction* TMainForm::menuItem(const QString& objectName) const
+{
+    if (QMenu* m = menu(objectName))
+        return m->menuAction();
+    for (QAction* a : menuBar()->findChildren<QAction*>(objectName)) {
+        if (!a->menu())
+            return a;
+    }
+    return nullptr;
+}
+
+QLabel* TMainForm::StatusPanel0() const
+{
+    return m_statusBar->Panel(0);
+}
+
+void TMainForm::ShowStatusError(const QString& text)
+{
+    m_statusBar->SetPanelText(0, text);
+}
+
+QSize TMainForm::ClientSize() const
+{
+    return {width(), height() - menuBar()->height()};
+}
+
+void TMainForm::SetClientSize(int width, int height)
+{
+    const int bar = menuBar()->heightForWidth(width) > 0 ? menuBar()->heightForWidth(width)
+                                                          : menuBar()->sizeHint().height();
+    // A fixed single-line border: the user does not resize the window.
+    setFixedSize(width, height + bar);
+}
+
 void TMainForm::FormCreate()
 {
     setWindowTitle(m_params.Address);
     for (const char* model : AgentConfiguration::ModelNames)
         m_models.append(QString::fromLatin1(model));
+    m_panelWindows.clear();
+    try {
+        m_rmonStateBinding = LabelBinding(this, RmonStateVars, m_stRmonState);
+        ReadOrRaise(*m_rmonStateBinding);
+        m_stpVersionBinding = LabelBinding(this, StpVersionVars, m_stVersion);
+        ReadOrRaise(*m_stpVersionBinding);
+    } catch (const std::exception& e) {
+        ShowStatusError(ExceptionText(e));
+    }
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        // After the window is on the screen: the panel's first read blocks until it is
+        // answered.
+        QTimer::singleShot(0, this, [this] { RunGuarded([this] { FormActivate(); }); });
+    }
+}
+
+void TMainForm::FormActivate()
+{
+    ShowFrontPanel();
+    RefreshRmonState();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    CloseFrontPanels();
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::ShowFrontPanel()
+{
+    auto* panel = new TPanelTRX5504LForm(m_scrollContent, StatusPanel0());
+    const int h = panel->height();
+    int w = panel->width();
+    panel->move(0, 0);
+
+    w += 3;
+    const int count = int(m_panelWindows.size());
+    int top = 0;
+    int clientWidth = ClientSize().width();
+    if (m_currentPanel) {
+        // Another panel is still shown: the new one goes below it.
+        top = m_scrollBox1->height() - count - 1;
+        clientWidth = std::max(clientWidth, w);
+    } else {
+        clientWidth = w;
+    }
+    panel->move(0, top);
+    m_currentPanel = panel;
+    SetClientSize(clientWidth, top + h + m_statusBar->height() + count + 3);
+    panel->show();
+    if (width() < panel->width())
+        SetClientSize(panel->width() + 4, ClientSize().height());
+    m_panelWindows.append(panel);
+}
+
+void TMainForm::CloseFrontPanels()
+{
+    const QList<QPointer<TPanelTRX5504LForm>> panels = m_panelWindows;
+    m_panelWindows.clear();
+    for (const QPointer<TPanelTRX5504LForm>& panel : panels) {
+        if (!panel)
+            continue;
+        panel->close();
+        delete panel.data();
+    }
+}
+
+QList<TPanelTRX5504LForm*> TMainForm::panelWindows() const
+{
+    QList<TPanelTRX5504LForm*> panels;
+    for (const QPointer<TPanelTRX5504LForm>& p : m_panelWindows) {
+        if (p)
+            panels.append(p.data());
+    }
+    return panels;
+}
+
+void TMainForm::RefreshRmonState()
+{
+    if (!m_rmonStateBinding)
+        return;
+    try {
+        ReadOrRaise(*m_rmonStateBinding);
+    } catch (const std::exception& e) {
+        ShowStatusError(ExceptionText(e));
+        return;
+    }
+    const QString state = m_stRmonState->text();
+    // Any other text (no label for the value) leaves the entries as they are.
+    if (state != QLatin1String("disabled") && state != QLatin1String("enabled"))
+        return;
+    for (const char* name : kRmonEntries) {
+        if (QAction* item = menuItem(QString::fromLatin1(name)))
+            item->setEnabled(state == QLatin1String("enabled"));
+    }
+}
+
+void TMainForm::RefreshStpVersion()
+{
+    if (!m_stpVersionBinding)
+        return;
+    try {
+        ReadOrRaise(*m_stpVersionBinding);
+    } catch (const std::exception& e) {
+        ShowStatusError(ExceptionText(e));
+    }
+}
+
+void TMainForm::Refresh1Click()
+{
+    if (MessageDlg(this, QStringLiteral("Refresh panel may take a long time. Are you sure?"), DialogKind::Confirmation,
+                   DialogButtons::OkCancel)
+        != DialogButton::Ok)
+        return;
+    CloseFrontPanels();
+    m_currentPanel = nullptr;
+    ShowFrontPanel();
+    RefreshRmonState();
 }

@@ -1,0 +1,215 @@
+#include "MainWindowHarness.h"
+
+#include "app/DedicatedWindows.h"
+#include "app/MenuCatalog.h"
+#include "platform/StatusBar.h"
+#include "snmp/tables/TableRegistry.h"
+#include "support/DialogRecorder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QMenu>
+#include <QDialog>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Substituted(const QString& oid)
+{
+    QString s = oid;
+    return s.replace(QStringLiteral("vendorArc"), QStringLiteral(TRX_VENDOR_ARC));
+}
+
+TEST(MenuCatalog, IsAMenuTreeInMenuOrderWithUniqueItemNames)
+{
+    QSet<QString> names;
+    QSet<QString> menus;
+    const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    for (const CatalogEntry& e : MenuCatalog()) {
+        EXPECT_FALSE(names.contains(e.itemName)) << e.itemName.toStdString();
+        names.insert(e.itemName);
+        EXPECT_TRUE(identifier.match(e.itemName).hasMatch()) << e.itemName.toStdString();
+        const QString parent = e.ParentPath();
+        if (!parent.isEmpty())
+            EXPECT_TRUE(menus.contains(parent)) << "parent before child: " << e.path.toStdString();
+        if (e.kind == EntryKind::Menu)
+            menus.insert(e.path);
+    }
+    // Every menu holds something.
+    for (const QString& menu : menus) {
+        const bool hasChild = std::any_of(MenuCatalog().begin(), MenuCatalog().end(),
+                                          [&](const CatalogEntry& e) { return e.ParentPath() == menu; });
+        EXPECT_TRUE(hasChild) << menu.toStdString();
+    }
+}
+
+TEST(MenuCatalog, HoldsEveryViewWindowAndViewerOfTheModule)
+{
+    int views = 0, windows = 0, viewers = 0;
+    for (const CatalogEntry& e : MenuCatalog()) {
+        views += e.kind == EntryKind::View;
+        windows += e.kind == EntryKind::Window;
+        viewers += e.kind == EntryKind::Viewer;
+    }
+    EXPECT_EQ(views, 211);
+    EXPECT_EQ(windows, 78);
+    EXPECT_EQ(viewers, 17);
+}
+
+TEST(MenuCatalog, NamesTheEntriesAsTheFormDoes)
+{
+    const struct {
+        const char* item;
+        const char* path;
+        EntryKind kind;
+    } cases[] = {
+        {"BasicConfiguration1", "Basic Configuration", EntryKind::Menu},
+        {"VACM1", "SNMP V3", EntryKind::Menu},
+        {"Statistics1", "RMON > Statistics", EntryKind::Viewer},
+        {"History1", "RMON > History", EntryKind::Viewer},
+        {"AlarmEvent1", "RMON > Alarm/Event", EntryKind::Viewer},
+        {"RMONControl1", "RMON > RMON Control", EntryKind::View},
+        {"SaveChanges1", "Basic Configuration > Save Changes", EntryKind::View},
+        {"Reboot1", "Basic Configuration > Reboot", EntryKind::Action},
+        {"ARPClearAllState1", "Basic Configuration > Agent Management > ARP Clear All State", EntryKind::View},
+        {"FDBClearAllState1", "Basic Configuration > Agent Management > FDB Clear All State", EntryKind::View},
+        {"DeleteAllState1", "Basic Configuration > Agent Management > Trusted Host > Delete All State",
+         EntryKind::View},
+        {"ACLMaskDeleteAllState1", "Layer 2 > ACL > ACL Mask Delete All State", EntryKind::View},
+        {"NeighborCacheDeleteSettings", "Layer 3 > IPv6 Management > Neighbor Cache Delete Settings",
+         EntryKind::View},
+        {"BasicConfigure1", "VLAN > 802.1p > Basic Configure", EntryKind::View},
+        {"STPControl1", "Bridge > Spanning Tree > STP Control ", EntryKind::Window},
+        {"Help2", "Help > Help", EntryKind::Action},
+        {"About1", "Help > About", EntryKind::Window},
+        {"Refresh1", "Refresh", EntryKind::Action},
+        {"IFTable1", "Basic Configuration > MIB II > IF Table", EntryKind::Viewer},
+    };
+    for (const auto& c : cases) {
+        const CatalogEntry* e = FindCatalogEntry(c.item);
+        ASSERT_NE(e, nullptr) << c.item;
+        EXPECT_EQ(e->path, c.path) << c.item;
+        EXPECT_EQ(e->kind, c.kind) << c.item;
+    }
+    EXPECT_EQ(FindCatalogEntry("SaveChanges1")->HandlerName(), "SaveChanges1Click");
+    const CatalogEntry* flash = FindCatalogEntry("FlashUtilizationTable1");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->Caption(), "Flash Utilization Table\n") << "the caption ends in a line feed";
+}
+
+TEST(MenuCatalog, RegisteredTablesHaveTheShapeTheirRowsGive)
+{
+    int checked = 0;
+    for (const CatalogEntry& e : MenuCatalog()) {
+        for (const ViewPart& part : e.parts) {
+            const DescriptorTableInfo* info = FindDescriptorTable(part.table);
+            if (!info)
+                continue;
+            ++checked;
+            const std::string what = e.path.toStdString() + " / " + part.table.toStdString();
+            if (part.IsScalars()) {
+                EXPECT_EQ(info->kind, 0) << what;
+            } else {
+                EXPECT_TRUE(info->kind == 2 || info->kind == 3) << what;
+                EXPECT_EQ(info->indexCount, part.indexCount) << what;
+            }
+            bool inGroup = false;
+            for (int i = 0; info->table[i].Oid; ++i)
+                inGroup = inGroup || QString::fromLatin1(info->table[i].Oid).startsWith(Substituted(part.oidGroup));
+            EXPECT_TRUE(inGroup) << what << ": no object under " << part.oidGroup.toStdString();
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// The main window's menu is the catalog: each entry that can be opened has its item with
+// its caption path and name; the others are not there.
+TEST(MenuCatalog, MainWindowMenuHasEveryAvailableEntry)
+{
+    DialogRecorder dialogs;
+    TMainForm form({});
+    for (const CatalogEntry& e : MenuCatalog()) {
+        QAction* item = form.menuItem(e.itemName);
+        const bool topLevel = e.ParentPath().isEmpty();
+        if (!topLevel && !IsAvailable(e)) {
+            EXPECT_EQ(item, nullptr) << e.path.toStdString();
+            continue;
+        }
+        ASSERT_NE(item, nullptr) << e.path.toStdString();
+        EXPECT_EQ(item->text(), e.Caption()) << e.itemName.toStdString();
+        // The item sits in its parent's menu, which is named after the parent's row.
+        if (topLevel) {
+            EXPECT_TRUE(form.menuBar()->actions().contains(item)) << e.itemName.toStdString();
+            continue;
+        }
+        const auto parent = std::find_if(MenuCatalog().begin(), MenuCatalog().end(),
+                                         [&](const CatalogEntry& p) { return p.path == e.ParentPath(); });
+        ASSERT_NE(parent, MenuCatalog().end());
+        QMenu* menu = form.menu(parent->itemName);
+        ASSERT_NE(menu, nullptr) << parent->itemName.toStdString();
+        EXPECT_EQ(menu->title(), parent->Caption());
+        EXPECT_TRUE(menu->actions().contains(item)) << e.itemName.toStdString();
+    }
+}
+
+// Every generated view and dedicated window of the menu opens against the device, reads,
+// and closes.
+std::vector<QString> AvailableEntries()
+{
+    std::vector<QString> names;
+    for (const CatalogEntry& e : MenuCatalog()) {
+        if ((e.kind == EntryKind::View || e.kind == EntryKind::Window) && IsAvailable(e))
+            names.push_back(e.itemName);
+    }
+    return names;
+}
+
+class EveryWindow : public SimTest, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(EveryWindow, OpensReadsAndCloses)
+{
+    const CatalogEntry* entry = FindCatalogEntry(GetParam());
+    ASSERT_NE(entry, nullptr);
+    AgentSetup agent(Sim().Port());
+    DialogRecorder dialogs;
+    TMainForm form(agent.Arguments());
+    QString status;
+    QString caption;
+    bool opened = false;
+    // The view reads once it is shown; its status line tells when the read has ended.
+    const auto statusLine = [](QDialog* window) {
+        for (StatusBar* bar : window->findChildren<StatusBar*>()) {
+            if (!bar->SimpleText().isEmpty())
+                return bar->SimpleText();
+        }
+        return QString();
+    };
+    ModalStepper driver([&](QDialog* window) {
+        opened = true;
+        caption = window->windowTitle();
+        if (entry->kind != EntryKind::View)
+            return true;
+        status = statusLine(window);
+        return !status.isEmpty();
+    });
+    form.menuItem(entry->itemName)->trigger();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(driver.Done()) << "the window did not read within the time limit";
+    EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
+    if (entry->kind == EntryKind::View) {
+        EXPECT_EQ(caption, entry->title + ": 127.0.0.1");
+        EXPECT_TRUE(status.startsWith("Get: Ok!")) << status.toStdString();
+    } else if (!entry->ownCaption) {
+        EXPECT_EQ(caption, entry->captionPrefix + "127.0.0.1");
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalog, EveryWindow, ::testing::ValuesIn(AvailableEntries()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+} // namespace
