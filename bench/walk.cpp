@@ -11,6 +11,7 @@
 #include "support/TestSession.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "platform/ListView.h"
+#include "platform/StatusBar.h"
 #include "views/ConfigFormUnit.h"
 #include "views/ListViewPanel.h"
 #include "views/MsgPanel.h"
@@ -155,6 +156,8 @@ double ViewWalk(double& cpuSeconds)
     form.show();
     limit.start(120000);
     loop.exec();
+    // A status line equal to the last one (same second) would not be announced.
+    panel->MsgPanel()->statusBar()->SetSimpleText(QString());
     QElapsedTimer t;
     t.start();
     const double cpuBefore = ProcessCpuSeconds();
