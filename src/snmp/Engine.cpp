@@ -830,8 +830,9 @@ void Deliver()
             continue;
         SnmpCompletion completion = std::move(it->second.completion);
         st.pending.erase(it);
+        // An init-capture: clang before 16 cannot capture a structured binding itself.
         if (completion)
-            RunGuarded([&] { completion(response); });
+            RunGuarded([&completion, &r = response] { completion(r); });
     }
     st.delivering = false;
 }
