@@ -195,6 +195,9 @@ void TMainForm::FormCreate()
     for (const char* model : AgentConfiguration::ModelNames)
         m_models.append(QString::fromLatin1(model));
     m_panelWindows.clear();
+    // Without arguments there is no agent to ask: the program is ending.
+    if (m_terminate)
+        return;
     try {
         m_rmonStateBinding = LabelBinding(this, RmonStateVars, m_stRmonState);
         ReadOrRaise(*m_rmonStateBinding);

@@ -31,8 +31,9 @@ inline void PrintTo(const QString& text, std::ostream* out)
 // contents come back at destruction, so later tests see the store they expect.
 class AgentSetup {
 public:
-    // SNMPv2c with "public"/"private", or SNMPv3 as the given simulator user.
-    explicit AgentSetup(quint16 port, const SimV3User* v3 = nullptr)
+    // SNMPv2c (or with version "0" SNMPv1) with "public"/"private", or SNMPv3 as the given
+    // simulator user.
+    explicit AgentSetup(quint16 port, const SimV3User* v3 = nullptr, const QByteArray& version = "1")
         : m_store(Registry::StoreFile())
     {
         QFile old(m_store);
@@ -54,7 +55,8 @@ public:
             if (v3->privPassword)
                 cfg += "PrivPassword=" + QByteArray(v3->privPassword) + "\n";
         } else {
-            cfg += "Version=1\nSecurityModel=2\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n";
+            cfg += "Version=" + version + "\nSecurityModel=" + (version == "0" ? "1" : "2")
+                + "\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n";
         }
         WriteFile(QDir(m_dir.path()).filePath(QStringLiteral("127.0.0.1.cfg")), cfg);
     }

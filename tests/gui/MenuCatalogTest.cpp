@@ -2,11 +2,15 @@
 
 #include "app/DedicatedWindows.h"
 #include "app/MenuCatalog.h"
+#include "binding/KvSNMPRequest2Edits.h"
+#include "snmp/SessionDefaults.h"
+#include "views/ConfigFormUnit.h"
 #include "platform/StatusBar.h"
 #include "snmp/tables/TableRegistry.h"
 #include "support/DialogRecorder.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QApplication>
 #include <QTimer>
 #include <QMenu>
@@ -34,8 +38,9 @@ TEST(MenuCatalog, IsAMenuTreeInMenuOrderWithUniqueItemNames)
         names.insert(e.itemName);
         EXPECT_TRUE(identifier.match(e.itemName).hasMatch()) << e.itemName.toStdString();
         const QString parent = e.ParentPath();
-        if (!parent.isEmpty())
+        if (!parent.isEmpty()) {
             EXPECT_TRUE(menus.contains(parent)) << "parent before child: " << e.path.toStdString();
+        }
         if (e.kind == EntryKind::Menu)
             menus.insert(e.path);
     }
@@ -158,21 +163,22 @@ TEST(MenuCatalog, MainWindowMenuHasEveryAvailableEntry)
 
 // Every generated view and dedicated window of the menu opens against the device, reads,
 // and closes.
-std::vector<QString> AvailableEntries()
+// Plain strings, so that test listings show the item names.
+std::vector<std::string> AvailableEntries()
 {
-    std::vector<QString> names;
+    std::vector<std::string> names;
     for (const CatalogEntry& e : MenuCatalog()) {
         if ((e.kind == EntryKind::View || e.kind == EntryKind::Window) && IsAvailable(e))
-            names.push_back(e.itemName);
+            names.push_back(e.itemName.toStdString());
     }
     return names;
 }
 
-class EveryWindow : public SimTest, public ::testing::WithParamInterface<QString> {};
+class EveryWindow : public SimTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryWindow, OpensReadsAndCloses)
 {
-    const CatalogEntry* entry = FindCatalogEntry(GetParam());
+    const CatalogEntry* entry = FindCatalogEntry(QString::fromStdString(GetParam()));
     ASSERT_NE(entry, nullptr);
     AgentSetup agent(Sim().Port());
     DialogRecorder dialogs;
@@ -209,7 +215,73 @@ TEST_P(EveryWindow, OpensReadsAndCloses)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The catalog's set-up steps reach the view that the menu opens.
+class SetUpSteps : public SimTest {
+protected:
+    // Opens the entry, runs the check on the view once it has read, closes it.
+    void OpenAndCheck(TMainForm& form, const char* item, const std::function<void(TConfigForm&)>& check)
+    {
+        bool checked = false;
+        ModalStepper driver([&](QDialog* window) {
+            auto* view = qobject_cast<TConfigForm*>(window);
+            if (!view)
+                return true;
+            const auto read = [&] {
+                for (StatusBar* bar : view->findChildren<StatusBar*>()) {
+                    if (bar->SimpleText().startsWith("Get:"))
+                        return true;
+                }
+                return false;
+            };
+            if (!view->ActiveBinding() || view->ActiveBinding()->busy() || !read())
+                return false;
+            check(*view);
+            checked = true;
+            return true;
+        });
+        form.menuItem(item)->trigger();
+        EXPECT_TRUE(checked) << item;
+    }
+};
+
+TEST_F(SetUpSteps, TimeoutRowStatusNoEditAndHeight)
+{
+    AgentSetup agent(Sim().Port());
+    DialogRecorder dialogs;
+    TMainForm form(agent.Arguments());
+    OpenAndCheck(form, "BasicManagement1", [](TConfigForm& view) {
+        EXPECT_EQ(view.ViewKind(), TConfigForm::ViewEditor);
+        EXPECT_EQ(view.ActiveBinding()->request.Timeout, 300);
+    });
+    OpenAndCheck(form, "TrustedHostTable1", [](TConfigForm& view) {
+        EXPECT_EQ(view.ViewKind(), TConfigForm::ViewList);
+        EXPECT_TRUE(view.findChild<QPushButton*>("btnAdd")->isVisible());
+        EXPECT_TRUE(view.findChild<QPushButton*>("btnDelete")->isVisible());
+        EXPECT_FALSE(view.findChild<QPushButton*>("btnEdit")->isVisible());
+    });
+    OpenAndCheck(form, "IfXTable1", [](TConfigForm& view) {
+        EXPECT_EQ(view.height(), 450);
+        EXPECT_TRUE(view.findChild<QPushButton*>("btnEdit")->isVisible());
+        EXPECT_FALSE(view.findChild<QPushButton*>("btnAdd")->isVisible());
+    });
+    EXPECT_EQ(dialogs.Count(), 0);
+}
+
+// 64-bit counters need SNMPv2c: an SNMPv1 module switches while the view is open.
+TEST_F(SetUpSteps, Snmpv2cWhileTheIfXTableIsOpen)
+{
+    AgentSetup agent(Sim().Port(), nullptr, "0");
+    DialogRecorder dialogs;
+    TMainForm form(agent.Arguments());
+    ASSERT_EQ(SessionDefaults.Security.Version, 0);
+    OpenAndCheck(form, "IfXTable1", [](TConfigForm& view) {
+        EXPECT_EQ(SessionDefaults.Security.Version, 1);
+        EXPECT_EQ(view.ActiveBinding()->request.Security.Version, 1);
+    });
+    EXPECT_EQ(SessionDefaults.Security.Version, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalog, EveryWindow, ::testing::ValuesIn(AvailableEntries()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
