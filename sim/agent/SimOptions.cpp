@@ -5,8 +5,6 @@
 
 namespace trxsim {
 
-namespace {
-
 bool PlainToken(const std::string& s)
 {
     if (s.empty())
@@ -17,6 +15,8 @@ bool PlainToken(const std::string& s)
     }
     return true;
 }
+
+namespace {
 
 bool ParseInt(const std::string& text, int min, int max, int& out)
 {

@@ -39,6 +39,10 @@ struct SimOptions {
     bool help = false;
 };
 
+// A word that the agent's configuration lines take as it stands: printable ASCII without
+// blanks, quotes or "#".
+bool PlainToken(const std::string& s);
+
 // False with a message for the user on a bad command line.
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
 std::string SimUsage();

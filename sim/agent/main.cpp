@@ -97,17 +97,6 @@ long NextEngineBoots(const fs::path& stateDir)
     return boots;
 }
 
-bool PlainToken(const std::string& s)
-{
-    if (s.empty())
-        return false;
-    for (unsigned char c : s) {
-        if (c <= ' ' || c >= 0x7f || c == '"' || c == '\'' || c == '#')
-            return false;
-    }
-    return true;
-}
-
 void AddModuleCommunities(std::vector<SimCommunity>& communities)
 {
     const std::pair<std::string, bool> module[] = {

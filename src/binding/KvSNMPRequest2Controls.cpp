@@ -256,7 +256,7 @@ bool KvSNMPRequest2Controls::StartAsyncRead(bool first)
     bool reported = false;
     {
         ErrorCapture capture(request, alive);
-        sent = request.ReadAsync(first, ReadCompletion(), this);
+        sent = request.ReadAsync(first, Completion(&KvSNMPRequest2Controls::ReadCompleted), this);
         reported = capture.Reported();
         refused = capture.Error();
     }
@@ -330,14 +330,14 @@ bool KvSNMPRequest2Controls::ReadSynchronously()
     return ok;
 }
 
-KvSNMPCallback KvSNMPRequest2Controls::ReadCompletion()
+KvSNMPCallback KvSNMPRequest2Controls::Completion(void (KvSNMPRequest2Controls::*completed)(const KvSNMPError&))
 {
     // The request's destructor waits for its completions after the binding's own members
     // are gone: they must find out without touching the binding.
-    return [alive = std::weak_ptr<bool>(m_alive)](void* user, const KvSNMPError& error, KvSNMPVarList&) {
+    return [alive = std::weak_ptr<bool>(m_alive), completed](void* user, const KvSNMPError& error, KvSNMPVarList&) {
         // Whatever a hook lets through stops here, short of the event loop.
         if (!Gone(alive))
-            RunGuarded([&] { static_cast<KvSNMPRequest2Controls*>(user)->ReadCompleted(error); });
+            RunGuarded([&] { (static_cast<KvSNMPRequest2Controls*>(user)->*completed)(error); });
     };
 }
 
@@ -462,7 +462,7 @@ bool KvSNMPRequest2Controls::WriteVariables(bool reReadAfterWrite_, bool callPre
     bool reported = false;
     {
         ErrorCapture capture(request, alive);
-        sent = request.WriteAsync(WriteCompletion(), this, indexList, values);
+        sent = request.WriteAsync(Completion(&KvSNMPRequest2Controls::WriteCompleted), this, indexList, values);
         reported = capture.Reported();
         refused = capture.Error();
     }
@@ -475,14 +475,6 @@ bool KvSNMPRequest2Controls::WriteVariables(bool reReadAfterWrite_, bool callPre
         ReportWriteResult(refused);
     }
     return false;
-}
-
-KvSNMPCallback KvSNMPRequest2Controls::WriteCompletion()
-{
-    return [alive = std::weak_ptr<bool>(m_alive)](void* user, const KvSNMPError& result, KvSNMPVarList&) {
-        if (!Gone(alive))
-            RunGuarded([&] { static_cast<KvSNMPRequest2Controls*>(user)->WriteCompleted(result); });
-    };
 }
 
 void KvSNMPRequest2Controls::WriteCompleted(const KvSNMPError& result)

@@ -123,9 +123,8 @@ protected:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
 private:
-    // Completions that reach the binding only while it exists.
-    KvSNMPCallback ReadCompletion();
-    KvSNMPCallback WriteCompletion();
+    // A completion that reaches the handler only while the binding exists.
+    KvSNMPCallback Completion(void (KvSNMPRequest2Controls::*completed)(const KvSNMPError&));
     void ReadCompleted(const KvSNMPError& error);
     void WriteCompleted(const KvSNMPError& result);
     bool ReadSynchronously();

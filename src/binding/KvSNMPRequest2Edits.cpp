@@ -123,6 +123,30 @@ void Require(const QList<QLineEdit*>& edits, int count)
         RaiseKvError(TooFewControls);
 }
 
+// The controls of a binding that still exist.
+QList<QWidget*> LiveControls(const QList<QPointer<QWidget>>& controls)
+{
+    QList<QWidget*> live;
+    for (const auto& w : controls) {
+        if (w)
+            live.append(w);
+    }
+    return live;
+}
+
+// The controls of an edit binding, every one a line edit.
+QList<QLineEdit*> LineEdits(const QList<QWidget*>& controls)
+{
+    QList<QLineEdit*> edits;
+    for (QWidget* w : controls) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (!e)
+            RaiseKvError(BadControl);
+        edits.append(e);
+    }
+    return edits;
+}
+
 } // namespace
 
 KvSNMPRequest2Edits::KvSNMPRequest2Edits(QWidget* owner)
@@ -346,11 +370,7 @@ void KvSNMPRequest2Edits::LoadControls(int variable)
 void KvSNMPRequest2Edits::LoadBinding(const Binding& b)
 {
     const KvSNMPVar& var = request.Vars.Entry(b.variable);
-    QList<QWidget*> controls;
-    for (const auto& w : b.controls) {
-        if (w)
-            controls.append(w);
-    }
+    const QList<QWidget*> controls = LiveControls(b.controls);
     if (controls.isEmpty())
         return;
     auto rawValue = [&var] { return var.Options ? var.Options->LabelToValue(var.Value) : var.Value; };
@@ -433,13 +453,7 @@ void KvSNMPRequest2Edits::LoadBinding(const Binding& b)
         RaiseKvError(BadControl);
     }
 
-    QList<QLineEdit*> edits;
-    for (QWidget* w : controls) {
-        auto* e = qobject_cast<QLineEdit*>(w);
-        if (!e)
-            RaiseKvError(BadControl);
-        edits.append(e);
-    }
+    const QList<QLineEdit*> edits = LineEdits(controls);
     auto show = [this](QLineEdit* e, const QString& t) {
         e->setText(t);
         // What the device holds is the text a failed check goes back to.
@@ -550,11 +564,7 @@ void KvSNMPRequest2Edits::LoadBinding(const Binding& b)
 
 QString KvSNMPRequest2Edits::PartText(const Binding& b, const QString& currentValue) const
 {
-    QList<QWidget*> controls;
-    for (const auto& w : b.controls) {
-        if (w)
-            controls.append(w);
-    }
+    const QList<QWidget*> controls = LiveControls(b.controls);
     if (controls.isEmpty())
         return QString();
     QWidget* first = controls.front();
@@ -592,13 +602,7 @@ QString KvSNMPRequest2Edits::PartText(const Binding& b, const QString& currentVa
         RaiseKvError(BadControl);
     }
 
-    QList<QLineEdit*> edits;
-    for (QWidget* w : controls) {
-        auto* e = qobject_cast<QLineEdit*>(w);
-        if (!e)
-            RaiseKvError(BadControl);
-        edits.append(e);
-    }
+    const QList<QLineEdit*> edits = LineEdits(controls);
     if (edits.size() == 1) {
         const QString text = edits[0]->text();
         if (b.type != Syntax::HexString || IsSpecial(text))

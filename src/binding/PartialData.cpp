@@ -14,21 +14,6 @@ namespace {
 
 enum KvLine { BadSyntax = 11, BadValue = 18, OutOfRange = 19 };
 
-bool IsHexType(int type)
-{
-    switch (type) {
-    case Syntax::Bits:
-    case Syntax::OctetString:
-    case Syntax::Opaque:
-    case Syntax::MacAddress:
-    case Syntax::Ipv6Address:
-    case Syntax::HexString:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QByteArray LittleEndian(std::uint64_t v, int width)
 {
     QByteArray bytes(width, '\0');
@@ -256,7 +241,7 @@ QString BytesToText(const QByteArray& bytes, int type)
 {
     const int width = PartWidth(type, int(bytes.size()));
     if (bytes.isEmpty()) {
-        if (type == Syntax::DisplayString || IsHexType(type))
+        if (type == Syntax::DisplayString || Syntax::IsHex(type))
             return QString();
         return SnmpConvert::NullText();
     }

@@ -52,6 +52,16 @@ constexpr std::int64_t kTurnUs = 8000;        // and the pump stays no longer in
 
 class Channel;
 
+// The user's key from a password (hashed with the session's authentication protocol, as
+// USM makes both keys); false when the library refuses it.
+bool LocalizableKey(const netsnmp_session& s, const QByteArray& password, u_char* key, size_t* length)
+{
+    return generate_Ku(s.securityAuthProto, u_int(s.securityAuthProtoLen),
+                       reinterpret_cast<const u_char*>(password.constData()), size_t(password.size()), key,
+                       length)
+        == SNMPERR_SUCCESS;
+}
+
 // One request in flight. The magic pointer handed to net-snmp is its id, never an
 // address: a late callback for a finished request finds nothing instead of freed memory.
 struct Pending {
@@ -380,20 +390,14 @@ public:
                     s.securityAuthProtoLen = USM_AUTH_PROTO_SHA_LEN;
                 }
                 s.securityAuthKeyLen = USM_AUTH_KU_LEN;
-                if (generate_Ku(s.securityAuthProto, u_int(s.securityAuthProtoLen),
-                                reinterpret_cast<const u_char*>(target.AuthPassword.constData()),
-                                size_t(target.AuthPassword.size()), s.securityAuthKey, &s.securityAuthKeyLen)
-                    != SNMPERR_SUCCESS)
+                if (!LocalizableKey(s, target.AuthPassword, s.securityAuthKey, &s.securityAuthKeyLen))
                     return kEngineAuthKeyFailure;
             }
             if (target.SecurityLevel >= SNMP_SEC_LEVEL_AUTHPRIV) {
                 s.securityPrivProto = usmDESPrivProtocol;
                 s.securityPrivProtoLen = USM_PRIV_PROTO_DES_LEN;
                 s.securityPrivKeyLen = USM_PRIV_KU_LEN;
-                if (generate_Ku(s.securityAuthProto, u_int(s.securityAuthProtoLen),
-                                reinterpret_cast<const u_char*>(target.PrivPassword.constData()),
-                                size_t(target.PrivPassword.size()), s.securityPrivKey, &s.securityPrivKeyLen)
-                    != SNMPERR_SUCCESS)
+                if (!LocalizableKey(s, target.PrivPassword, s.securityPrivKey, &s.securityPrivKeyLen))
                     return kEnginePrivKeyFailure;
             }
         } else {

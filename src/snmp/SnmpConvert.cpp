@@ -16,21 +16,6 @@ namespace {
 
 enum KvLine { BadSyntax = 11, NullInExpression = 12, BadExpressionSyntax = 13, BadKeyCount = 14 };
 
-bool IsHexType(int type)
-{
-    switch (type) {
-    case Syntax::Bits:
-    case Syntax::OctetString:
-    case Syntax::Opaque:
-    case Syntax::MacAddress:
-    case Syntax::Ipv6Address:
-    case Syntax::HexString:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsKnownType(int type)
 {
     switch (type) {
@@ -232,11 +217,11 @@ QString VbToText(const KvSNMPVar& entry, const SnmpVb& vb)
     const int type = entry.Type;
     if (!IsKnownType(type))
         RaiseKvError(BadSyntax);
-    if (!IsHexType(type) && type != Syntax::Null && !vb.HasValue())
+    if (!Syntax::IsHex(type) && type != Syntax::Null && !vb.HasValue())
         return WithLabel(entry, type == Syntax::DisplayString ? QString() : NullText());
 
     // Hex types take any value that carries octets; no value at all shows as no octets.
-    const bool octets = vb.IsOctets() || (IsHexType(type) && !vb.HasValue());
+    const bool octets = vb.IsOctets() || (Syntax::IsHex(type) && !vb.HasValue());
     const bool number32 = vb.IsNumber() && vb.Type != WireType::Counter64;
     QString text;
     switch (type) {

@@ -38,6 +38,13 @@ enum : int {
     WordInt = 197,
     WordUInt = 198,
 };
+
+// Types whose values are shown and entered as hex octets.
+constexpr bool IsHex(int type)
+{
+    return type == Bits || type == OctetString || type == Opaque || type == MacAddress
+        || type == Ipv6Address || type == HexString;
+}
 }
 
 // Access bits of a descriptor.

@@ -1,21 +1,10 @@
 #include "PortBitmap.h"
+#include "TextForms.h"
 
 #include <QStringList>
 #include <vector>
 
 namespace {
-
-int HexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return 0;
-}
 
 // The leading numeric part as atoi reads it (blanks, optional sign, digits), saturated
 // far above any port number so that long digit runs cannot overflow.
@@ -46,7 +35,7 @@ QString BitmapToPortList(const QString& hex, bool appendHex)
     const long long ports = 8LL * bytes;
     auto isSet = [&](long long p) {
         const qsizetype b = qsizetype((p - 1) / 8);
-        const int byte = HexDigit(hex[2 * b]) * 16 + HexDigit(hex[2 * b + 1]);
+        const int byte = HexValue(hex[2 * b]) * 16 + HexValue(hex[2 * b + 1]);
         return (byte & (0x80 >> ((p - 1) % 8))) != 0;
     };
 

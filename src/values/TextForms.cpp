@@ -9,8 +9,6 @@
 #include <limits>
 #include <locale.h>
 
-namespace {
-
 int HexValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -22,6 +20,8 @@ int HexValue(QChar c)
         return u - 'a' + 10;
     return 0;
 }
+
+namespace {
 
 // Reads an unsigned decimal number at i (after blanks); false when no digit is there.
 // Saturates so that long digit runs cannot overflow.

@@ -6,6 +6,9 @@
 
 // The text forms in which values cross the module's interfaces.
 
+// The value of one hex digit of either case; any other character counts as 0.
+int HexValue(QChar c);
+
 // Two upper-case hex digits per octet, no separators.
 QString BytesToHex(const QByteArray& bytes);
 // Blanks ignored, either case, a non-hex character counts as 0, an odd number of digits

@@ -106,40 +106,20 @@ int RaisedCode(const std::function<void()>& f)
     return 0;
 }
 
-class BindingEditsTest : public ::testing::Test {
-public:
-    static void SetUpTestSuite()
-    {
-        EnsureTestSession();
-        SimProcess::Options options;
-        options.dataFiles = {QStringLiteral(TRX_SOURCE_DIR "/tests/data/binding.snmprec")};
-        s_sim = std::make_unique<SimProcess>(options);
-        if (!s_sim->Start())
-            s_error = s_sim->Error();
-    }
-    static void TearDownTestSuite() { s_sim.reset(); }
-
+class BindingEditsTest : public BindingSimTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(s_sim && s_sim->IsRunning()) << s_error.toStdString();
-        m_saved = SessionDefaults;
-        m_title = AppTitle();
-        SetAppTitle(QStringLiteral("TRX binding test"));
-        SessionDefaults.Device.Address = s_sim->Address();
-        SessionDefaults.Device.Port = s_sim->Port();
-        SessionDefaults.Security.Version = 1;
-        SessionDefaults.Security.ReadCommunity = QStringLiteral("public");
-        SessionDefaults.Security.WriteCommunity = QStringLiteral("private");
-        SessionDefaults.Timeout = 100;
+        BindingSimTest::SetUp();
+        if (HasFatalFailure())
+            return;
         binding = std::make_unique<KvSNMPRequest2Edits>(&form.window);
         binding->SetStatusTarget(static_cast<QStatusBar*>(form.status));
     }
     void TearDown() override
     {
         binding.reset();
-        SessionDefaults = m_saved;
-        SetAppTitle(m_title);
+        BindingSimTest::TearDown();
     }
 
     void UseScalars()
@@ -164,21 +144,11 @@ protected:
         return WaitFor([&] { return !binding->busy(); }, 10000);
     }
     QString Status() const { return form.status->SimpleText(); }
-    static SimProcess& Sim() { return *s_sim; }
     static QString Oid(const char* suffix) { return QStringLiteral(BASE) + QLatin1String(suffix); }
 
     Form form;
     std::unique_ptr<KvSNMPRequest2Edits> binding;
-
-private:
-    static std::unique_ptr<SimProcess> s_sim;
-    static QString s_error;
-    KvSNMPSessionDefaults m_saved;
-    QString m_title;
 };
-
-std::unique_ptr<SimProcess> BindingEditsTest::s_sim;
-QString BindingEditsTest::s_error;
 
 QRegularExpression OkLine(const QString& op, const QString& name)
 {

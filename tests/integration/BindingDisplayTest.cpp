@@ -103,52 +103,10 @@ QString LastLine(const QPlainTextEdit& memo)
     return lines.isEmpty() ? QString() : lines.back();
 }
 
-class BindingSimTest : public ::testing::Test {
-public:
-    static void SetUpTestSuite()
-    {
-        EnsureTestSession();
-        SimProcess::Options options;
-        options.dataFiles = {QStringLiteral(TRX_SOURCE_DIR "/tests/data/binding.snmprec")};
-        s_sim = std::make_unique<SimProcess>(options);
-        if (!s_sim->Start())
-            s_error = s_sim->Error();
-    }
-    static void TearDownTestSuite() { s_sim.reset(); }
-
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_sim && s_sim->IsRunning()) << s_error.toStdString();
-        m_saved = SessionDefaults;
-        m_title = AppTitle();
-        SetAppTitle(QStringLiteral("TRX binding test"));
-        SessionDefaults.Device.Address = s_sim->Address();
-        SessionDefaults.Device.Port = s_sim->Port();
-        SessionDefaults.Security.Version = 1;
-        SessionDefaults.Security.ReadCommunity = QStringLiteral("public");
-        SessionDefaults.Security.WriteCommunity = QStringLiteral("private");
-        SessionDefaults.Timeout = 100;
-    }
-    void TearDown() override
-    {
-        SessionDefaults = m_saved;
-        SetAppTitle(m_title);
-    }
-
-    static SimProcess& Sim() { return *s_sim; }
-
-    static bool Finish(const KvSNMPRequest2Controls& b) { return WaitFor([&] { return !b.busy(); }, 10000); }
-
-private:
-    static std::unique_ptr<SimProcess> s_sim;
-    static QString s_error;
-    KvSNMPSessionDefaults m_saved;
-    QString m_title;
-};
-
-std::unique_ptr<SimProcess> BindingSimTest::s_sim;
-QString BindingSimTest::s_error;
+bool Finish(const KvSNMPRequest2Controls& b)
+{
+    return WaitFor([&] { return !b.busy(); }, 10000);
+}
 
 // Every case in both modes.
 class BindingDisplayTest : public BindingSimTest, public ::testing::WithParamInterface<bool> {

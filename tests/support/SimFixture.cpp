@@ -1,5 +1,6 @@
 #include "SimFixture.h"
 #include "TestSession.h"
+#include "platform/Application.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,6 +208,11 @@ void SimTest::SetUpTestSuite()
     SimProcess::Options options;
     for (const SimV3User& u : {SimUsers::Md5Des, SimUsers::ShaDes, SimUsers::Md5Auth, SimUsers::ShaAuth, SimUsers::NoAuth})
         options.users << u.Switch();
+    StartSuiteSim(options);
+}
+
+void SimTest::StartSuiteSim(const SimProcess::Options& options)
+{
     s_sim = std::make_unique<SimProcess>(options);
     s_sim->Start();
 }
@@ -244,4 +250,24 @@ void SimTest::RestartSim()
 void SimTest::TearDown()
 {
     SessionDefaults = m_saved;
+}
+
+void BindingSimTest::SetUpTestSuite()
+{
+    SimProcess::Options options;
+    options.dataFiles = {QStringLiteral(TRX_SOURCE_DIR "/tests/data/binding.snmprec")};
+    StartSuiteSim(options);
+}
+
+void BindingSimTest::SetUp()
+{
+    SimTest::SetUp();
+    m_title = AppTitle();
+    SetAppTitle(QStringLiteral("TRX binding test"));
+}
+
+void BindingSimTest::TearDown()
+{
+    SetAppTitle(m_title);
+    SimTest::TearDown();
 }

@@ -108,8 +108,24 @@ protected:
     // A fresh device for the rest of the suite (after a test that changed it on purpose);
     // SessionDefaults follow it to its new port.
     void RestartSim();
+    // The suite's simulator with other options than the device profile and its users.
+    static void StartSuiteSim(const SimProcess::Options& options);
 
 private:
     static std::unique_ptr<SimProcess> s_sim;
     KvSNMPSessionDefaults m_saved;
+};
+
+// SimTest serving tests/data/binding.snmprec, with an application title for the message
+// boxes that bindings show.
+class BindingSimTest : public SimTest {
+public:
+    static void SetUpTestSuite();
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    QString m_title;
 };
