@@ -134,7 +134,8 @@ TEST(SimDataFormatTest, InstancesEncodeAndDecodeEveryIndexKind)
         EXPECT_EQ(IndexCodec::SpecText(spec), c.spec);
         std::vector<Value> values;
         EXPECT_EQ(IndexCodec::Decode(spec, c.instance, values), c.decodes) << c.spec << " ." << OidText(c.instance);
-        if (c.decodes)
+        if (c.decodes) {
             EXPECT_EQ(IndexCodec::Encode(spec, values), c.instance) << c.spec;
+        }
     }
 }

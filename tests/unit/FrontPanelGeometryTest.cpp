@@ -32,10 +32,12 @@ TEST(FrontPanelGeometry, OnlyTheOrangePicturesOfPorts9And10AreTaller)
         // Every overlay stays on the picture and clear of every other connector.
         const QRect picture(QPoint(0, 0), PictureSize());
         EXPECT_TRUE(picture.contains(OverlayRect(position, Lit::Orange))) << position;
-        for (int other = 1; other <= kPositionCount; ++other)
-            if (other != position)
+        for (int other = 1; other <= kPositionCount; ++other) {
+            if (other != position) {
                 EXPECT_FALSE(OverlayRect(position, Lit::Orange).intersects(ConnectorRect(other)))
                     << position << " / " << other;
+            }
+        }
     }
 }
 
