@@ -32,9 +32,9 @@ bool ParseSpec(std::string_view text, std::vector<IndexSpec>& out);
 std::string SpecText(const std::vector<IndexSpec>& spec);
 
 // Splits an instance into one value per index (Integer, OctetString, IpAddress or
-// ObjectId values); false when the instance does not have the shape of the spec.
+// ObjectId values); false when the instance does not have the shape of the index layout.
 bool Decode(const std::vector<IndexSpec>& spec, const OidVec& instance, std::vector<Value>& out);
-// The instance for index values; values must have the spec's types.
+// The instance for index values; values must have the layout's types.
 OidVec Encode(const std::vector<IndexSpec>& spec, const std::vector<Value>& values);
 
 } // namespace IndexCodec
