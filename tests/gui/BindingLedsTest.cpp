@@ -109,7 +109,9 @@ protected:
     QWidget panel;
     QLabel status;
     std::unique_ptr<LedProbe> leds;
+    // Maps outlive the binding, which paints their default colours when it goes.
     KvSNMPLedColorMapList map1 {kMap1, 7, 0x80, kBlack, kGrey};
+    KvSNMPLedColorMapList strict {kMap1, 7, 0x80, kBlack, -1};  // an absent byte is an error
 
 private:
     static std::unique_ptr<SimProcess> s_sim;
@@ -210,7 +212,6 @@ TEST_F(BindingLedsTest, BlinkingLedTogglesForTheBlinkLimitThenStaysLit)
 
 TEST_F(BindingLedsTest, AbsentByteIsAnErrorOnlyForAMissingColourOfMinusOne)
 {
-    KvSNMPLedColorMapList strict(kMap1, 7, 0x80, kBlack, -1);
     auto* lit = Shape();
     leds->AddLed(0, 1, &map1, lit);
     leds->AddLed(0, 9, &strict, Shape());
