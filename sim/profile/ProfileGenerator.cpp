@@ -173,6 +173,13 @@ Value ValueFor(const UISnmpVar& v, int row, bool rowStatus)
         return Value::Octets("");
     case Syntax::Bits:
         return Value::Octets(std::string(8, '\0'));
+    case Syntax::IpAddress:
+        // Masks look like masks; the addresses of rows differ (documentation range).
+        if (says("mask"))
+            return Value::Octets(Octets({255, 255, 255, 0}), tag);
+        if (row > 0)
+            return Value::Octets(Octets({192, 0, 2, 10 + row % 240}), tag);
+        return EmptyValue(tag);
     case Syntax::MacAddress:
         return Value::Octets(Octets({0x00, 0x00, 0x5e, 0x00, 0x53, 0x20 + row}));
     case Syntax::DateAndTime:
