@@ -149,24 +149,35 @@ void TConfigForm::FitPage(QSize panelSize)
     TSNMPPanel::GrowClientArea(this, QSize(panelSize.width() + 4, panelSize.height() + tabs));
 }
 
-TSNMPEditorPanel* TConfigForm::AddEditorPage(const QString& caption, KvSNMPRequest2Edits* binding)
+// The tab sheet of a new page for the binding, which the window takes in any case; raises
+// when the view has no pages.
+QWidget* TConfigForm::NewPageSheet(KvSNMPRequest2Edits* binding, const QString& kind)
 {
-    if (m_viewKind != ViewPages) {
-        Adopt(binding);
-        throw KvException(QStringLiteral("Can not add editor page to a none-page pannel."));
-    }
     Adopt(binding);
+    if (m_viewKind != ViewPages)
+        throw KvException(QStringLiteral("Can not add %1 page to a none-page pannel.").arg(kind));
     auto* sheet = new QWidget;
     SetTag(sheet, int(m_bindings.size()) - 1);
     auto* sheetLayout = new QVBoxLayout(sheet);
     sheetLayout->setContentsMargins(0, 0, 0, 0);
-    auto* panel = new TSNMPEditorPanel(sheet, binding);
+    return sheet;
+}
+
+void TConfigForm::AddPage(QWidget* sheet, TSNMPPanel* panel, const QString& caption)
+{
     panel->SetOwnerWindow(this);
     panel->FitOwner = [this](QSize size) { FitPage(size); };
-    sheetLayout->addWidget(panel);
+    sheet->layout()->addWidget(panel);
     const QSignalBlocker quiet(m_pageControl);  // adding the first page is no page change
     m_pageControl->addTab(sheet, caption);
     AddPanel(panel);
+}
+
+TSNMPEditorPanel* TConfigForm::AddEditorPage(const QString& caption, KvSNMPRequest2Edits* binding)
+{
+    QWidget* sheet = NewPageSheet(binding, QStringLiteral("editor"));
+    auto* panel = new TSNMPEditorPanel(sheet, binding);
+    AddPage(sheet, panel, caption);
     panel->Resize();
     return panel;
 }
@@ -175,23 +186,10 @@ TSNMPListViewPanel* TConfigForm::AddListViewPage(const QString& caption, KvSNMPR
                                                  int addStatusRow, const QString& addStatusValue,
                                                  int deleteStatusRow, const QString& deleteStatusValue)
 {
-    if (m_viewKind != ViewPages) {
-        Adopt(binding);
-        throw KvException(QStringLiteral("Can not add listview page to a none-page pannel."));
-    }
-    Adopt(binding);
-    auto* sheet = new QWidget;
-    SetTag(sheet, int(m_bindings.size()) - 1);
-    auto* sheetLayout = new QVBoxLayout(sheet);
-    sheetLayout->setContentsMargins(0, 0, 0, 0);
+    QWidget* sheet = NewPageSheet(binding, QStringLiteral("listview"));
     auto* panel = new TSNMPListViewPanel(sheet, binding);
-    panel->SetOwnerWindow(this);
     panel->SetPageCaption(caption);
-    panel->FitOwner = [this](QSize size) { FitPage(size); };
-    sheetLayout->addWidget(panel);
-    const QSignalBlocker quiet(m_pageControl);
-    m_pageControl->addTab(sheet, caption);
-    AddPanel(panel);
+    AddPage(sheet, panel, caption);
     if (!addStatusValue.isNull())
         panel->SetAddStatus(addStatusRow, addStatusValue);
     if (!deleteStatusValue.isNull())

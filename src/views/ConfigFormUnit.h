@@ -79,6 +79,9 @@ private:
     void PostRefresh();
     void ConfigFormRefresh();
     void AddPanel(TSNMPPanel* panel);
+    QWidget* NewPageSheet(KvSNMPRequest2Edits* binding, const QString& kind);
+    // The panel on its sheet, the sheet in the page control.
+    void AddPage(QWidget* sheet, TSNMPPanel* panel, const QString& caption);
     void FitPage(QSize panelSize);
 
     int m_viewKind = ViewNone;
