@@ -16,6 +16,16 @@
 
 namespace {
 
+// The RowStatus values that Add and Delete write; a null value leaves the button hidden.
+void SetRowStatuses(TSNMPListViewPanel& panel, int addRow, const QString& addValue, int deleteRow,
+                    const QString& deleteValue)
+{
+    if (!addValue.isNull())
+        panel.SetAddStatus(addRow, addValue);
+    if (!deleteValue.isNull())
+        panel.SetDeleteStatus(deleteRow, deleteValue);
+}
+
 // A walk that is stopped ends with its next response or its time-out; this bounds the
 // wait should the agent answer neither.
 constexpr int kCloseWaitLimitMs = 30000;
@@ -117,10 +127,7 @@ TSNMPListViewPanel* TConfigForm::SetListView(KvSNMPRequest2Edits* binding, int a
     auto* panel = new TSNMPListViewPanel(this, binding);
     layout()->addWidget(panel);
     AddPanel(panel);
-    if (!addStatusValue.isNull())
-        panel->SetAddStatus(addStatusRow, addStatusValue);
-    if (!deleteStatusValue.isNull())
-        panel->SetDeleteStatus(deleteStatusRow, deleteStatusValue);
+    SetRowStatuses(*panel, addStatusRow, addStatusValue, deleteStatusRow, deleteStatusValue);
     panel->Resize();
     return panel;
 }
@@ -190,10 +197,7 @@ TSNMPListViewPanel* TConfigForm::AddListViewPage(const QString& caption, KvSNMPR
     auto* panel = new TSNMPListViewPanel(sheet, binding);
     panel->SetPageCaption(caption);
     AddPage(sheet, panel, caption);
-    if (!addStatusValue.isNull())
-        panel->SetAddStatus(addStatusRow, addStatusValue);
-    if (!deleteStatusValue.isNull())
-        panel->SetDeleteStatus(deleteStatusRow, deleteStatusValue);
+    SetRowStatuses(*panel, addStatusRow, addStatusValue, deleteStatusRow, deleteStatusValue);
     panel->Resize();
     return panel;
 }

@@ -236,18 +236,15 @@ void TEditsPanel::SetOctetItem(int row, int columns, int bits)
 
 void TEditsPanel::SetRowConstraint(int row, const QString& format)
 {
-    _sSetComponentsProperties& r = Row(row);
-    if (r.kind == 3)
-        throw KvException(QStringLiteral("Can not set Var format to a ComboBox."));
-    if (r.kind != 1 && r.kind != 2 && r.kind != 4)
-        throw KvException(QStringLiteral("Unknow UI Control type."));
-    r.format = format;
-    r.check = nullptr;
-    r.hasCheck = false;
-    RebindEdit(row);
+    ConstrainRow(row, format, nullptr, false);
 }
 
 void TEditsPanel::SetRowConstraintWithCheck(int row, const QString& format, EditCheck check)
+{
+    ConstrainRow(row, format, std::move(check), true);
+}
+
+void TEditsPanel::ConstrainRow(int row, const QString& format, EditCheck check, bool hasCheck)
 {
     _sSetComponentsProperties& r = Row(row);
     if (r.kind == 3)
@@ -256,7 +253,7 @@ void TEditsPanel::SetRowConstraintWithCheck(int row, const QString& format, Edit
         throw KvException(QStringLiteral("Unknow UI Control type."));
     r.format = format;
     r.check = std::move(check);
-    r.hasCheck = true;
+    r.hasCheck = hasCheck;
     RebindEdit(row);
 }
 

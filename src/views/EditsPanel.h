@@ -133,6 +133,7 @@ private:
     void BindRow(int row);
     void CheckClicked();
     void RebindEdit(int row);
+    void ConstrainRow(int row, const QString& format, EditCheck check, bool hasCheck);
 
     QPointer<QWidget> m_host;
     QScrollArea* m_scrollBox = nullptr;
