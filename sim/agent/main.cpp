@@ -110,7 +110,9 @@ void AddModuleCommunities(std::vector<SimCommunity>& communities)
         if (known)
             continue;
         if (!PlainToken(name)) {
-            std::cerr << "trxsim: ignoring the module's default community \"" << name << "\" (blanks or quotes)\n";
+            // The community itself is a secret: say which one by its role only.
+            std::cerr << "trxsim: ignoring the module's default " << (write ? "write" : "read")
+                      << " community (blanks or quotes)\n";
             continue;
         }
         communities.push_back({name, write});
