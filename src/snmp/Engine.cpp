@@ -573,12 +573,9 @@ public:
             return error;
         while (!done) {
             fd_set fds;
-            FD_ZERO(&fds);
             int numfds = 0;
-            int block = 1;
             timeval tv{};
-            snmp_sess_select_info_flags(m_sessp, &numfds, &fds, &tv, &block, NETSNMP_SELECT_NOALARMS);
-            if (block)
+            if (!SelectInfo(fds, numfds, tv))
                 return SNMPERR_GENERR;  // nothing outstanding, yet no answer: never wait forever
             const int count = select(numfds, &fds, nullptr, nullptr, &tv);
             if (count > 0)
@@ -599,12 +596,9 @@ public:
         if (!m_timer || !State().pumpRunning)
             return;
         fd_set fds;
-        FD_ZERO(&fds);
         int numfds = 0;
-        int block = 1;
         timeval tv{};
-        snmp_sess_select_info_flags(m_sessp, &numfds, &fds, &tv, &block, NETSNMP_SELECT_NOALARMS);
-        if (block)
+        if (!SelectInfo(fds, numfds, tv))
             return;  // nothing outstanding; an armed timer fires once and stops
         const std::int64_t ms = std::min<std::int64_t>(std::int64_t(tv.tv_sec) * 1000 + (tv.tv_usec + 999) / 1000,
                                                        24LL * 3600 * 1000);
@@ -664,10 +658,19 @@ public:
     bool AwaitingAnswer() const
     {
         fd_set fds;
-        FD_ZERO(&fds);
         int numfds = 0;
-        int block = 1;
         timeval tv{};
+        return SelectInfo(fds, numfds, tv);
+    }
+
+    // This session's socket and its next time-out as net-snmp sees them; false when no
+    // answer is outstanding (nothing to wait for).
+    bool SelectInfo(fd_set& fds, int& numfds, timeval& tv) const
+    {
+        FD_ZERO(&fds);
+        numfds = 0;
+        tv = timeval{};
+        int block = 1;
         snmp_sess_select_info_flags(m_sessp, &numfds, &fds, &tv, &block, NETSNMP_SELECT_NOALARMS);
         return !block;
     }

@@ -10,6 +10,7 @@
 #include "support/TestSession.h"
 #include "support/WaitFor.h"
 #include "values/KvOptionList.h"
+#include "support/RaisedCode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,16 +95,6 @@ QStringList Texts(const QList<QLineEdit*>& edits)
     for (auto* e : edits)
         texts << e->text();
     return texts;
-}
-
-int RaisedCode(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const KvException& e) {
-        return e.HelpContext();
-    }
-    return 0;
 }
 
 class BindingEditsTest : public BindingSimTest {

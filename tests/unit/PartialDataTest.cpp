@@ -1,6 +1,7 @@
 #include "binding/PartialData.h"
 #include "platform/KvException.h"
 #include "snmp/UISnmpVar.h"
+#include "support/RaisedCode.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,6 @@ namespace {
 QByteArray Hex(const char* hex)
 {
     return QByteArray::fromHex(hex);
-}
-
-// The help context of the KvException the call raises, 0 when it raises none.
-int RaisedCode(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const KvException& e) {
-        return e.HelpContext();
-    }
-    return 0;
 }
 
 struct RoundTrip {

@@ -2,6 +2,7 @@
 #include "snmp/SnmpConvert.h"
 #include "platform/KvException.h"
 #include "values/KvOptionList.h"
+#include "support/RaisedCode.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -51,16 +52,6 @@ QByteArray Double(double d)
     for (int i = 0; i < 8; ++i)
         b[i] = char(bits >> (8 * i));
     return b;
-}
-
-int RaisedCode(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const KvException& e) {
-        return e.HelpContext();
-    }
-    return 0;
 }
 
 struct VbCase {

@@ -1,6 +1,7 @@
 #include "platform/KvException.h"
 #include "snmp/Session.h"
 #include "snmp/SessionDefaults.h"
+#include "support/RaisedCode.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,16 +21,6 @@ void Write(const QString& path, const QByteArray& data)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(data);
-}
-
-int RaisedCode(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const KvException& e) {
-        return e.HelpContext();
-    }
-    return 0;
 }
 
 const QByteArray kOwnHex = "4B76534E4D505F50505F4170706C69636174696F6E";
