@@ -45,8 +45,9 @@ bool AddOverlayFile(DeviceProfile& profile, const std::string& snmprecPath, std:
 // Writes FILE.snmprec and FILE.rules (the path given ends in ".snmprec").
 bool Write(const DeviceProfile& profile, const std::string& snmprecPath, std::string& error);
 
-// The whole TRX-5504L profile from the registered tables and the overlay file.
-bool BuildDeviceProfile(DeviceProfile& profile, const std::string& overlayPath, std::string& errors);
+// The whole TRX-5504L profile from the registered tables and the overlay files, applied in
+// the order given (a later file's values and tables win).
+bool BuildDeviceProfile(DeviceProfile& profile, const std::vector<std::string>& overlayPaths, std::string& errors);
 
 } // namespace ProfileGenerator
 

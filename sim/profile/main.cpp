@@ -3,29 +3,32 @@
 
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
 
 using namespace trxsim;
 
 int main(int argc, char** argv)
 {
-    std::string overlay, out;
+    std::vector<std::string> overlays;
+    std::string out;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--overlay") && i + 1 < argc)
-            overlay = argv[++i];
+            overlays.push_back(argv[++i]);
         else if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
             out = argv[++i];
         else {
-            std::cerr << "usage: trxsim-profile --overlay OVERLAY.snmprec --out PROFILE.snmprec\n";
+            std::cerr << "usage: trxsim-profile --overlay OVERLAY.snmprec [--overlay ...] --out PROFILE.snmprec\n";
             return 2;
         }
     }
-    if (overlay.empty() || out.empty()) {
-        std::cerr << "usage: trxsim-profile --overlay OVERLAY.snmprec --out PROFILE.snmprec\n";
+    if (overlays.empty() || out.empty()) {
+        std::cerr << "usage: trxsim-profile --overlay OVERLAY.snmprec [--overlay ...] --out PROFILE.snmprec\n";
         return 2;
     }
     DeviceProfile profile;
     std::string errors;
-    if (!ProfileGenerator::BuildDeviceProfile(profile, overlay, errors)) {
+    if (!ProfileGenerator::BuildDeviceProfile(profile, overlays, errors)) {
         std::cerr << errors;
         return 1;
     }

@@ -6,29 +6,25 @@
 
 #include <QDialog>
 #include <memory>
-
-namespace {
-
-template <class Window>
-QDialog* Create(QWidget* owner)
-{
-    return new Window(owner);
-}
-
-const DedicatedWindowInfo kWindows[] = {
-    {"TAboutForm", &Create<TAboutForm>},
-};
-
-} // namespace
+#include <vector>
 
 std::span<const DedicatedWindowInfo> DedicatedWindows()
 {
-    return kWindows;
+    static const std::vector<DedicatedWindowInfo> all = [] {
+        std::vector<DedicatedWindowInfo> windows{{"TAboutForm", &CreateDedicatedWindow<TAboutForm>}};
+        for (const auto list : {WindowLists::AclWindows, WindowLists::SecurityWindows, WindowLists::SystemWindows,
+                                WindowLists::VlanWindows, WindowLists::Layer2Windows}) {
+            const std::span<const DedicatedWindowInfo> part = list();
+            windows.insert(windows.end(), part.begin(), part.end());
+        }
+        return windows;
+    }();
+    return all;
 }
 
 const DedicatedWindowInfo* FindDedicatedWindow(const QString& className)
 {
-    for (const DedicatedWindowInfo& info : kWindows) {
+    for (const DedicatedWindowInfo& info : DedicatedWindows()) {
         if (className == QLatin1String(info.className))
             return &info;
     }

@@ -1,20 +1,14 @@
 #pragma once
 
+#include "windows/WindowRegistry.h"
+
 #include <QString>
 #include <span>
 
-class QDialog;
-class QWidget;
 class TMainForm;
 struct CatalogEntry;
 
-// The dedicated windows the menu catalog can open, by class name. A window unit adds one
-// line to the list in DedicatedWindows.cpp; its catalog row already names the class.
-struct DedicatedWindowInfo {
-    const char* className;
-    QDialog* (*create)(QWidget* owner);
-};
-
+// Every dedicated window of the module: the lists of the window areas and the about box.
 std::span<const DedicatedWindowInfo> DedicatedWindows();
 const DedicatedWindowInfo* FindDedicatedWindow(const QString& className);
 

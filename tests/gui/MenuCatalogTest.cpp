@@ -4,12 +4,15 @@
 #include "app/MenuCatalog.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "snmp/SessionDefaults.h"
-#include "views/ConfigFormUnit.h"
+#include "platform/ListView.h"
 #include "platform/StatusBar.h"
+#include "views/ConfigFormUnit.h"
 #include "snmp/tables/TableRegistry.h"
 #include "support/DialogRecorder.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
 #include <QTimer>
@@ -174,6 +177,42 @@ std::vector<std::string> AvailableEntries()
     return names;
 }
 
+// What a view shows once it has read: list rows and editor fields, and how many of their
+// values are real (neither empty nor "(NOTDONE)").
+struct ViewValues {
+    int rows = 0;
+    int values = 0;
+};
+
+ViewValues ShownValues(QWidget* window)
+{
+    ViewValues v;
+    const auto count = [&v](const QString& text) {
+        if (!text.isEmpty() && text != QLatin1String("(NOTDONE)"))
+            ++v.values;
+    };
+    for (ListView* list : window->findChildren<ListView*>()) {
+        v.rows += list->ItemCount();
+        for (int row = 0; row < list->ItemCount(); ++row) {
+            for (const QString& text : list->RowTexts(row))
+                count(text);
+        }
+    }
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (edit->isVisible() && !qobject_cast<QComboBox*>(edit->parentWidget())) {
+            ++v.rows;
+            count(edit->text());
+        }
+    }
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (combo->isVisible()) {
+            ++v.rows;
+            count(combo->currentText());
+        }
+    }
+    return v;
+}
+
 class EveryWindow : public SimTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryWindow, OpensReadsAndCloses)
@@ -185,6 +224,7 @@ TEST_P(EveryWindow, OpensReadsAndCloses)
     TMainForm form(agent.Arguments());
     QString status;
     QString caption;
+    ViewValues shown;
     bool opened = false;
     // The view reads once it is shown; its status line tells when the read has ended.
     const auto statusLine = [](QDialog* window) {
@@ -200,6 +240,8 @@ TEST_P(EveryWindow, OpensReadsAndCloses)
         if (entry->kind != EntryKind::View)
             return true;
         status = statusLine(window);
+        if (!status.isEmpty())
+            shown = ShownValues(window);
         return !status.isEmpty();
     });
     form.menuItem(entry->itemName)->trigger();
@@ -209,6 +251,8 @@ TEST_P(EveryWindow, OpensReadsAndCloses)
     if (entry->kind == EntryKind::View) {
         EXPECT_EQ(caption, entry->title + ": 127.0.0.1");
         EXPECT_TRUE(status.startsWith("Get: Ok!")) << status.toStdString();
+        EXPECT_GT(shown.rows, 0) << "no row or field shown";
+        EXPECT_GT(shown.values, 0) << "every value is empty or (NOTDONE)";
     } else if (!entry->ownCaption) {
         EXPECT_EQ(caption, entry->captionPrefix + "127.0.0.1");
     }

@@ -15,3 +15,17 @@ struct DescriptorTableInfo {
 };
 
 std::span<const DescriptorTableInfo> AllDescriptorTables();
+
+// The lists that AllDescriptorTables() joins, one per area of the module, each in its own
+// Registry*.cpp file so that an area's tables are added without touching the others'.
+namespace TableLists {
+std::span<const DescriptorTableInfo> MainWindow();        // main window, front panel, examples
+std::span<const DescriptorTableInfo> BasicMenus();        // Basic Configuration, RMON, Bridge, VLAN, SNMP V3, Layer 3, Single IP
+std::span<const DescriptorTableInfo> SecurityMenus();     // Security; Layer 2 filtering, QoS and port menus
+std::span<const DescriptorTableInfo> Layer2Menus();       // Layer 2 LLDP, CFM, OAM, 802.3ad, ERPS, IGMP, MLD, multicast filter
+std::span<const DescriptorTableInfo> AclWindows();        // access profiles, access rules, CPU interface filtering
+std::span<const DescriptorTableInfo> SecurityWindows();   // authentication, SSH/SSL, IP-MAC binding, port protection
+std::span<const DescriptorTableInfo> SystemWindows();     // time, log, update files, STP, dot3, addresses and routes
+std::span<const DescriptorTableInfo> VlanWindows();       // VLANs, trunks, mirroring, segmentation, snooping, multicast VLANs
+std::span<const DescriptorTableInfo> Layer2Windows();     // LLDP, static filtering, NLB, bandwidth, capabilities, protocol VLAN
+}
