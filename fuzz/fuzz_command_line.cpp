@@ -2,9 +2,9 @@
 // Input: the file's contents, a zero byte, then one argument per line.
 #include "FuzzSupport.h"
 
-#include "app/AgentConfiguration.h"
 #include "platform/KvException.h"
 #include "snmp/SessionDefaults.h"
+#include "startup/AgentConfiguration.h"
 
 #include <QFile>
 

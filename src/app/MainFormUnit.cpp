@@ -1,6 +1,5 @@
 #include "MainFormUnit.h"
 
-#include "AgentConfiguration.h"
 #include "MenuCatalog.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "binding/ReadOrRaise.h"
@@ -12,6 +11,7 @@
 #include "snmp/Session.h"
 #include "snmp/SessionDefaults.h"
 #include "snmp/tables/MainWindowTables.h"
+#include "startup/AgentConfiguration.h"
 
 #include <QAction>
 #include <QCloseEvent>

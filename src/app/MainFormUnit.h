@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AgentParameters.h"
 #include "panel/PanelTRX5504LFormUnit.h"
+#include "startup/AgentParameters.h"
 
 #include <QList>
 #include <QMainWindow>

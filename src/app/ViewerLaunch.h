@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AgentParameters.h"
+#include "startup/AgentParameters.h"
 #include "platform/ViewerAgentAddress.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/AgentConfiguration.h"
+#include "startup/AgentConfiguration.h"
 #include "platform/KvException.h"
 #include "snmp/SessionDefaults.h"
 

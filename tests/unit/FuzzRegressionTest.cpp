@@ -1,8 +1,8 @@
 // Inputs the fuzz targets (fuzz/) found faults with, kept as tests of the sound behaviour.
-#include "app/AgentConfiguration.h"
 #include "platform/Catalogs.h"
 #include "platform/KvException.h"
 #include "snmp/SessionDefaults.h"
+#include "startup/AgentConfiguration.h"
 #include "values/TextForms.h"
 
 #include <QFile>
