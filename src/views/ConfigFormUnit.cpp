@@ -1,6 +1,7 @@
 #include "ConfigFormUnit.h"
 
 #include "SNMPEditorPanel.h"
+#include "MsgPanel.h"
 #include "SNMPListViewPanel.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "platform/Application.h"
@@ -80,6 +81,20 @@ KvSNMPRequest2Edits* TConfigForm::BindingAt(int index) const
 TSNMPPanel* TConfigForm::PanelAt(int index) const
 {
     return index >= 0 && index < m_panels.size() ? m_panels[index].data() : nullptr;
+}
+
+QString TConfigForm::ActiveStatus() const
+{
+    for (const QPointer<TSNMPPanel>& panel : m_panels) {
+        if (panel && panel->Binding() == m_active)
+            return panel->MsgPanel()->Text();
+    }
+    return {};
+}
+
+bool TConfigForm::HasRead() const
+{
+    return m_active && !m_active->busy() && ActiveStatus().startsWith(QStringLiteral("Get:"));
 }
 
 void TConfigForm::Adopt(KvSNMPRequest2Edits* binding)

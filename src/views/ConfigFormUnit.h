@@ -62,6 +62,11 @@ public:
     KvSNMPRequest2Edits* BindingAt(int index) const;
     KvSNMPRequest2Edits* ActiveBinding() const { return m_active; }
     TSNMPPanel* PanelAt(int index) const;
+    // The status line of the shown view ("Get: Ok! ..." once it has read, "Set: ..." after
+    // a write), and whether that view's binding is idle after a read: what a caller that
+    // waits for a view looks at.
+    QString ActiveStatus() const;
+    bool HasRead() const;
 
     static constexpr int kDesignedWidth = 159;
     static constexpr int kDesignedHeight = 105;

@@ -324,10 +324,13 @@ void TSNMPListViewPanel::RunRowDialog(bool add, QWidget* sender)
     rows.ArrangeCtrlBtn(buttons);
     buttons->btnRefresh->hide();
     SetTag(buttons->btnSetChecked, 1);
+    // With one writable row the arrangement hides its check box and makes the button "Set":
+    // nothing could enable it later, so an edit starts with it enabled.
+    const bool oneRowSet = !buttons->btnSetChecked->isHidden() && buttons->btnCheckAll->isHidden();
     if (add)
         buttons->btnSetChecked->setEnabled(rows.AnyChecked() || buttons->btnSetChecked->isEnabled());
     else
-        buttons->btnSetChecked->setEnabled(false);
+        buttons->btnSetChecked->setEnabled(oneRowSet);
     buttons->Arrange();
     rows.OnCheckClicked = [this, buttons] { UpdateSetChecked(buttons->btnSetChecked); };
     rows.OnResized = [frame] { frame->Resize(); };

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 
+#include <QPainter>
 #include <QThread>
 #include <QWidget>
 
@@ -36,5 +37,20 @@ QImage GrabWindow(QWidget& window)
     }
     QImage image = window.grab().toImage();
     window.hide();
+    return image;
+}
+
+QImage WithCaption(const QImage& client, const QString& caption)
+{
+    const int strip = 24;
+    QImage image(client.width(), client.height() + strip, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0x2b, 0x57, 0x97));
+    QPainter p(&image);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(8, 0, client.width() - 16, strip), Qt::AlignVCenter | Qt::AlignLeft, caption);
+    p.drawImage(0, strip, client);
     return image;
 }

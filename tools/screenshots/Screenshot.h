@@ -25,6 +25,10 @@ public:
 // its frame left out (offscreen windows have none).
 QImage GrabWindow(QWidget& window);
 
+// A plain title strip with the caption above a grab: offscreen windows have no frame of
+// their own, and the caption (the agent's address) is part of what a window shows.
+QImage WithCaption(const QImage& client, const QString& caption);
+
 // Registers a picture from any source file of this folder:
 //   TRX_SCREENSHOT("about", "About box", [] { TAboutForm f; return GrabWindow(f); });
 #define TRX_SCREENSHOT_CAT2(a, b) a##b

@@ -1,0 +1,115 @@
+// Generated views as the main window's menu opens them (with their catalog set-up steps),
+// read from a trxsim with the device profile: one picture per item name listed here, some
+// with the Add dialog open.
+#include "ModuleAgainstSim.h"
+#include "Screenshot.h"
+
+#include "app/MainFormUnit.h"
+#include "app/MenuCatalog.h"
+#include "app/ProcessEntry.h"
+#include "platform/Application.h"
+#include "views/ConfigFormUnit.h"
+#include "views/CtrlBtnPanel.h"
+#include "views/SNMPListViewPanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+struct CatalogShot {
+    const char* name;
+    const char* item;     // catalog item name
+    bool addDialog;       // the Add dialog, open over the view
+};
+
+// One view per sub-menu of Layer 2's LLDP, CFM, 802.3 OAM, 802.3ad, ERPS, snooping and
+// multicast filter menus, and the views whose set-up steps change what they show.
+const CatalogShot kShots[] = {
+    {"l2-multicast-filter-port", "PortTable6", false},
+    {"l2-igmp-control", "ControlTable4", false},
+    {"l2-mld-global", "GlobalSettings7", false},
+    {"l2-aggregator", "AggregatorTable1", false},
+    {"l2-lldp-address-config", "AddressConfiguration1", false},
+    {"l2-lldp-statistics", "StatisticsInformation1", false},
+    {"l2-lldp-remote-addresses", "ManagementAddressTable2", false},
+    {"l2-erps-vlan", "VLANTable1", false},
+    {"l2-oam-event-config", "EventConfigurationTable1", false},
+    {"l2-cfm-mep", "MEPTable1", false},
+    {"l2-cfm-ma-net-add", "NetTable1", true},
+};
+
+// Grabs the dialog that the view's Add button opens, from the event loop the dialog runs.
+QImage AddDialogOf(TConfigForm& view)
+{
+    auto* list = view.findChild<TSNMPListViewPanel*>();
+    if (!list)
+        return {};
+    QImage image;
+    QTimer grabber;
+    grabber.setInterval(20);
+    QObject::connect(&grabber, &QTimer::timeout, [&] {
+        QDialog* dialog = list->OpenDialog();
+        if (!dialog || !dialog->isVisible())
+            return;
+        grabber.stop();
+        for (int i = 0; i < 5; ++i)
+            ProcessMessages();
+        image = WithCaption(dialog->grab().toImage(), dialog->windowTitle());
+        dialog->reject();
+    });
+    grabber.start();
+    list->CtrlBtnPanel()->btnAdd->click();
+    return image;
+}
+
+QImage CatalogViewShot(const CatalogShot& shot)
+{
+    static ModuleAgainstSim sim;
+    static const bool started = sim.Start();
+    if (!started)
+        return {};
+    InitApplication();
+    TMainForm form(sim.Arguments());
+    QAction* item = form.menuItem(QString::fromLatin1(shot.item));
+    if (!item) {
+        std::fprintf(stderr, "%s: the menu has no item %s\n", shot.name, shot.item);
+        return {};
+    }
+    QImage image;
+    QTimer grabber;
+    grabber.setInterval(20);
+    QObject::connect(&grabber, &QTimer::timeout, [&] {
+        auto* view = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
+        if (!view || !view->HasRead())
+            return;
+        grabber.stop();
+        image = shot.addDialog ? AddDialogOf(*view) : WithCaption(view->grab().toImage(), view->windowTitle());
+        view->reject();
+    });
+    grabber.start();
+    // Nothing waits for ever: every modal window goes after the time limit.
+    QTimer::singleShot(20000, &form, [] {
+        while (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    item->trigger();
+    return image;
+}
+
+const bool kRegistered = [] {
+    for (const CatalogShot& shot : kShots) {
+        const CatalogEntry* entry = FindCatalogEntry(QString::fromLatin1(shot.item));
+        const QString what = entry ? entry->path : QString::fromLatin1(shot.item);
+        ScreenshotRegistry::Add(Screenshot{QString::fromLatin1(shot.name),
+                                           QStringLiteral("Generated view ") + what
+                                               + (shot.addDialog ? QStringLiteral(", Add dialog") : QString()),
+                                           [shot] { return CatalogViewShot(shot); }});
+    }
+    return true;
+}();
+
+} // namespace
