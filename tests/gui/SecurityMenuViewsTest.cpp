@@ -23,7 +23,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -133,6 +133,11 @@ struct EditorCase {
     const char* stored;
 };
 
+void PrintTo(const EditorCase& c, std::ostream* out)
+{
+    *out << c.item;
+}
+
 class EditorWrites : public SecurityMenuViews, public ::testing::WithParamInterface<EditorCase> {};
 
 TEST_P(EditorWrites, StoreTheField)
@@ -195,6 +200,11 @@ struct EditCase {
     const char* stored;
 };
 
+void PrintTo(const EditCase& c, std::ostream* out)
+{
+    *out << c.item;
+}
+
 class ListEdits : public SecurityMenuViews, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(ListEdits, StoreTheChangedColumn)
@@ -251,6 +261,11 @@ struct RowCase {
     const char* oid;                 // a column of the row
     const char* stored;
 };
+
+void PrintTo(const RowCase& c, std::ostream* out)
+{
+    *out << c.item;
+}
 
 class RowsAddedAndDeleted : public SecurityMenuViews, public ::testing::WithParamInterface<RowCase> {};
 
