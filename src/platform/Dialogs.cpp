@@ -2,6 +2,7 @@
 
 #include "Application.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -12,6 +13,17 @@ DialogAnswerer& Answerer()
 {
     static DialogAnswerer answerer;
     return answerer;
+}
+
+FileNameAnswerer& FileAnswerer()
+{
+    static FileNameAnswerer answerer;
+    return answerer;
+}
+
+bool Headless()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
 QMessageBox::StandardButtons ToQt(DialogButtons b)
@@ -72,7 +84,7 @@ DialogButton ShowDialog(const DialogRequest& request)
     if (Answerer())
         return Answerer()(request);
     // Without a screen nobody can answer: never block a headless run.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    if (Headless()) {
         std::fprintf(stderr, "unanswered dialog \"%s\": %s\n", qPrintable(request.title), qPrintable(request.text));
         return Dismissed(request.buttons);
     }
@@ -103,4 +115,31 @@ DialogButton MessageDlg(QWidget* owner, const QString& text, DialogKind kind, Di
     case DialogKind::Plain: title = AppTitle(); break;
     }
     return ShowDialog({owner, text, title, kind, buttons});
+}
+
+FileNameAnswerer SetFileNameAnswerer(FileNameAnswerer answerer)
+{
+    FileNameAnswerer previous = std::move(FileAnswerer());
+    FileAnswerer() = std::move(answerer);
+    return previous;
+}
+
+QString AskSaveFileName(const FileDialogRequest& request)
+{
+    if (FileAnswerer())
+        return FileAnswerer()(request);
+    if (Headless()) {
+        std::fprintf(stderr, "unanswered file dialog \"%s\"\n", qPrintable(request.title));
+        return QString();
+    }
+    QFileDialog dialog(request.owner, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.filter.isEmpty())
+        dialog.setNameFilters({request.filter, QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.selectFile(request.suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }

@@ -34,3 +34,22 @@ DialogButton MessageBox(QWidget* owner, const QString& text, const QString& titl
                         DialogButtons buttons = DialogButtons::Ok, DialogKind kind = DialogKind::Plain);
 // A box titled after its kind ("Warning", "Confirm", "Error", "Information").
 DialogButton MessageDlg(QWidget* owner, const QString& text, DialogKind kind, DialogButtons buttons);
+
+// The file dialogs go the same way: an installed file-name answerer stands in for the
+// user, so that no test waits at a real dialog.
+struct FileDialogRequest {
+    QWidget* owner = nullptr;
+    QString title;
+    QString suggestedPath;   // the directory and file name the dialog starts with
+    QString filter;          // e.g. "CSV files (*.csv)"
+    QString defaultSuffix;   // appended when the name typed has none, e.g. "csv"
+};
+
+using FileNameAnswerer = std::function<QString(const FileDialogRequest&)>;
+
+// Installs the answerer (an empty function removes it) and returns the previous one.
+FileNameAnswerer SetFileNameAnswerer(FileNameAnswerer answerer);
+
+// Asks for the name of a file to write (the dialog asks before replacing a file); empty
+// when the user cancelled.
+QString AskSaveFileName(const FileDialogRequest& request);

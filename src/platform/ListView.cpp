@@ -1,8 +1,39 @@
 #include "ListView.h"
 
 #include "Application.h"
+#include "Dialogs.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QSaveFile>
+
+namespace {
+
+const QKeySequence kExportKey(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+
+bool IsCopyKey(QKeyEvent* e)
+{
+    return e->matches(QKeySequence::Copy);
+}
+
+bool IsExportKey(QKeyEvent* e)
+{
+    return QKeySequence(e->keyCombination()) == kExportKey;
+}
+
+// Where the next export starts: the folder of the last one.
+QString& LastExportDir()
+{
+    static QString dir = QDir::homePath();
+    return dir;
+}
+
+} // namespace
 
 ListView::ListView(QWidget* parent) : QTreeWidget(parent)
 {
@@ -15,6 +46,21 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     setColumnCount(0);
     header()->setStretchLastSection(false);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &ListView::SelectionChanged);
+
+    // The keys reach keyPressEvent (see event()); the actions show them in the menu.
+    m_copy = new QAction(QStringLiteral("Copy"), this);
+    m_copy->setObjectName(QStringLiteral("actCopyRows"));
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_copy, &QAction::triggered, this, [this] { RunGuarded([this] { CopyRows(); }); });
+    m_export = new QAction(QStringLiteral("Export CSV..."), this);
+    m_export->setObjectName(QStringLiteral("actExportCsv"));
+    m_export->setShortcut(kExportKey);
+    m_export->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_export, &QAction::triggered, this, [this] { RunGuarded([this] { ExportCsvAs(); }); });
+    addAction(m_copy);
+    addAction(m_export);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void ListView::AddColumn(const QString& caption, int width)
@@ -118,4 +164,107 @@ void ListView::SelectionChanged()
         if (now >= 0)
             handler(this, now, true);
     });
+}
+
+QList<int> ListView::ShownColumns() const
+{
+    QList<int> columns;
+    const QHeaderView* h = header();
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int c = h->logicalIndex(visual);
+        if (c >= 0 && !h->isSectionHidden(c) && columnWidth(c) > 0)
+            columns.append(c);
+    }
+    return columns;
+}
+
+TableText ListView::ShownTable(bool selectedOnly) const
+{
+    const QList<int> columns = ShownColumns();
+    TableText table;
+    for (const int c : columns)
+        table.header << ColumnCaption(c);
+    for (int row = 0; row < ItemCount(); ++row) {
+        const QTreeWidgetItem* item = topLevelItem(row);
+        if (item->isHidden() || (selectedOnly && !item->isSelected()))
+            continue;
+        QStringList texts;
+        for (const int c : columns)
+            texts << item->text(c);
+        table.rows << texts;
+    }
+    return table;
+}
+
+void ListView::CopyRows()
+{
+    const bool anySelected = !selectedItems().isEmpty();
+    QGuiApplication::clipboard()->setText(ShownTable(anySelected).ToTabSeparated());
+}
+
+bool ListView::ExportCsv(const QString& fileName)
+{
+    // Written beside the target and renamed over it at the end: a failure leaves any
+    // earlier file as it was and no part of the new one.
+    QSaveFile file(fileName);
+    const QByteArray csv = ShownTable(false).ToCsv();
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
+        MessageDlg(this,
+                   QStringLiteral("Cannot write the file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), file.errorString()),
+                   DialogKind::Error, DialogButtons::Ok);
+        return false;
+    }
+    LastExportDir() = QFileInfo(fileName).absolutePath();
+    return true;
+}
+
+bool ListView::ExportCsvAs()
+{
+    const QString fileName = AskSaveFileName({window(), QStringLiteral("Export CSV"), SuggestedFileName(),
+                                              QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+    return !fileName.isEmpty() && ExportCsv(fileName);
+}
+
+// The window's title as a file name: "Trusted Host Table: 10.0.0.1" gives
+// "Trusted Host Table 10.0.0.1.csv" in the folder of the last export.
+QString ListView::SuggestedFileName() const
+{
+    QString name = window()->windowTitle();
+    for (QChar& c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+        else if (QStringLiteral(":*?\"<>|").contains(c))
+            c = QLatin1Char(' ');
+    }
+    name = name.simplified();
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name.prepend(QStringLiteral("list"));
+    return QDir(LastExportDir()).filePath(name + QStringLiteral(".csv"));
+}
+
+bool ListView::event(QEvent* e)
+{
+    // Claimed before the shortcut map sees them, so that a window's own shortcut on the
+    // same key does not take them while the list has the focus.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (IsCopyKey(key) || IsExportKey(key)) {
+            e->accept();
+            return true;
+        }
+    }
+    return QTreeWidget::event(e);
+}
+
+void ListView::keyPressEvent(QKeyEvent* e)
+{
+    if (IsCopyKey(e)) {
+        RunGuarded([this] { CopyRows(); });
+        e->accept();
+    } else if (IsExportKey(e)) {
+        RunGuarded([this] { ExportCsvAs(); });
+        e->accept();
+    } else {
+        QTreeWidget::keyPressEvent(e);
+    }
 }
