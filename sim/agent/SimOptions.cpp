@@ -199,7 +199,9 @@ serving the objects of its data files. Runs in the foreground until SIGTERM or S
                           files override earlier ones. FILE's rules (which objects are
                           writable, RowStatus columns, table indexes) are read from the
                           file of the same name ending in ".rules" when there is one.
-                          Default: the TRX-5504L device profile next to the program.
+                          Default: the TRX-5504L device profile next to the program,
+                          or in the data folder of its installation
+                          (../share/trx5500module/ from the program's folder).
   --community NAME:ro|rw  an SNMPv1/v2c community; repeatable. Default: public:ro and
                           private:rw, plus the module's default read and write communities
                           (settings store, "rdgate" and "wrgates" unless configured).

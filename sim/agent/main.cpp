@@ -7,10 +7,12 @@
 #include "core/DeviceActions.h"
 #include "core/ProfileRules.h"
 #include "core/Snmprec.h"
+#include "platform/InstallLayout.h"
 #include "snmp/SessionDefaults.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace trxsim;
@@ -48,6 +51,14 @@ fs::path ExecutableDir()
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::current_path() : exe.parent_path();
+}
+
+// The device profile: beside the program in the build tree, in the data folder of an
+// installation.
+std::vector<fs::path> ProfileCandidates()
+{
+    const fs::path dir = ExecutableDir();
+    return {dir / "trx5504l.snmprec", dir / InstallLayout::DataDirFromBin().toStdString() / "trx5504l.snmprec"};
 }
 
 fs::path RulesFor(const fs::path& data)
@@ -137,12 +148,14 @@ int main(int argc, char** argv)
         return 0;
     }
     if (options.dataFiles.empty()) {
-        const fs::path profile = ExecutableDir() / "trx5504l.snmprec";
-        if (!fs::exists(profile)) {
-            std::cerr << "trxsim: no --data given and no device profile at " << profile << "\n";
+        const std::vector<fs::path> candidates = ProfileCandidates();
+        const auto found = std::find_if(candidates.begin(), candidates.end(), [](const fs::path& p) { return fs::exists(p); });
+        if (found == candidates.end()) {
+            std::cerr << "trxsim: no --data given and no device profile at " << candidates[0] << " or "
+                      << candidates[1].lexically_normal() << "\n";
             return 2;
         }
-        options.dataFiles.push_back(profile.string());
+        options.dataFiles.push_back(found->lexically_normal().string());
     }
 
     ObjectMap store;

@@ -3,8 +3,12 @@
 #include "MainFormUnit.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
+#include "platform/InstallLayout.h"
 #include "platform/Paths.h"
 #include "snmp/KvSNMPRequest.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -32,7 +36,22 @@ void Reboot1Click(TMainForm& main)
 
 QString HelpFilePath()
 {
-    return ExecutableDir() + QStringLiteral("TRX-5500-04L 1-2 20100115.hlp");
+    return HelpFilePathFor(ExecutableDir());
+}
+
+QString HelpFilePathFor(const QString& executableDir)
+{
+    // Beside the executable in the build tree (and where a host copies it), in the data
+    // folder of an installation.
+    const QString file = QStringLiteral("TRX-5500-04L 1-2 20100115.hlp");
+    const auto hasPages = [&](const QString& dir) {
+        return QFileInfo::exists(dir + file) || QFileInfo::exists(dir + HelpFileName());
+    };
+    const QString installed =
+        QDir::cleanPath(executableDir + InstallLayout::DataDirFromBin() + QStringLiteral("help")) + QLatin1Char('/');
+    if (!hasPages(executableDir) && hasPages(installed))
+        return installed + file;
+    return executableDir + file;
 }
 
 void Help2Click(TMainForm& main)

@@ -1,5 +1,7 @@
 #include "ViewerLaunch.h"
 
+#include "platform/InstallLayout.h"
+#include "platform/Paths.h"
 #include "platform/ProgramStart.h"
 
 QString ViewerProgramName(const QString& viewerArgument)
@@ -34,6 +36,11 @@ QStringList SplitViewerCommandLine(const QString& line)
     return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+QStringList ViewerDirectories()
+{
+    return {ExecutableDir(), InstallLayout::ViewerDir()};
+}
+
 bool LaunchViewer(const AgentParameters& parameters, const QString& viewerArgument, const QString& extra,
                   QString* error)
 {
@@ -46,7 +53,7 @@ bool LaunchViewer(const AgentParameters& parameters, const QString& viewerArgume
     QStringList arguments =
         SplitViewerCommandLine(MakeViewerCommandLine(parameters, viewerArgument) + QLatin1Char(' ') + extra);
     arguments.removeFirst(); // the program itself
-    if (!StartProgram(program, arguments, error))
+    if (!StartProgramIn(ViewerDirectories(), program, arguments, error))
         return false;
     SetViewerAgentAddress(parameters.Address);
     return true;

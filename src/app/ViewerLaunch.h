@@ -22,9 +22,14 @@ QString MakeViewerCommandLine(const AgentParameters& parameters, const QString& 
 // as one, so a value containing blanks arrives as several arguments.
 QStringList SplitViewerCommandLine(const QString& line);
 
+// Where the viewer programs are looked for before PATH: the module's own folder (the
+// build tree, or where a host puts them), then the module's library folder of an
+// installation (bin/../lib/trx5500module/).
+QStringList ViewerDirectories();
+
 // Builds the line, appends " " + extra and starts the program detached, without a
-// shell, looked up in the module's directory first and then on PATH. Returns false with
-// the reason in *error when it could not be started.
+// shell, looked up in ViewerDirectories() and then on PATH. Returns false with the
+// reason in *error when it could not be started.
 bool LaunchViewer(const AgentParameters& parameters, const QString& viewerArgument, const QString& extra,
                   QString* error = nullptr);
 

@@ -5,17 +5,26 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-QString FindProgram(const QString& name)
+QString FindProgramIn(const QStringList& dirs, const QString& name)
 {
     if (name.isEmpty() || name.contains('/'))
         return QString();
-    const QString local = QStandardPaths::findExecutable(name, {ExecutableDir()});
-    return local.isEmpty() ? QStandardPaths::findExecutable(name) : local;
+    for (const QString& dir : dirs) {
+        const QString local = QStandardPaths::findExecutable(name, {dir});
+        if (!local.isEmpty())
+            return local;
+    }
+    return QStandardPaths::findExecutable(name);
 }
 
-bool StartProgram(const QString& name, const QStringList& arguments, QString* error)
+QString FindProgram(const QString& name)
 {
-    const QString path = FindProgram(name);
+    return FindProgramIn({ExecutableDir()}, name);
+}
+
+bool StartProgramIn(const QStringList& dirs, const QString& name, const QStringList& arguments, QString* error)
+{
+    const QString path = FindProgramIn(dirs, name);
     if (path.isEmpty()) {
         if (error)
             *error = QStringLiteral("Cannot find the program \"%1\".").arg(name);
@@ -27,4 +36,9 @@ bool StartProgram(const QString& name, const QStringList& arguments, QString* er
         return false;
     }
     return true;
+}
+
+bool StartProgram(const QString& name, const QStringList& arguments, QString* error)
+{
+    return StartProgramIn({ExecutableDir()}, name, arguments, error);
 }

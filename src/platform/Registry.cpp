@@ -1,7 +1,11 @@
 #include "Registry.h"
 
 #include "IniFile.h"
+#include "InstallLayout.h"
 #include "Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -20,7 +24,14 @@ QString Normalized(QString keyPath)
 QString Registry::StoreFile()
 {
     const QString env = qEnvironmentVariable("TRX_SETTINGS_FILE");
-    return env.isEmpty() ? ExecutableDir() + "trx5500module.ini" : env;
+    if (!env.isEmpty())
+        return env;
+    // An installed program keeps no settings among the programs (/usr/bin), but in the
+    // configuration folder of its prefix (/etc), unless a file beside it says otherwise.
+    const QString beside = ExecutableDir() + "trx5500module.ini";
+    if (InstallLayout::IsInstalled() && !QFileInfo::exists(beside))
+        return QDir::cleanPath(ExecutableDir() + InstallLayout::ConfigDirFromBin() + "trx5500module.ini");
+    return beside;
 }
 
 bool Registry::OpenKey(const QString& keyPath, bool canCreate)

@@ -5,7 +5,8 @@
 // The settings store that stands in for the host installation's registry: an ini file
 // whose sections are key paths ("SOFTWARE\Kelvane\Modules\HelpPath") and whose entries
 // are the values of a key. The file is $TRX_SETTINGS_FILE, or trx5500module.ini beside
-// the executable.
+// the executable, or for an installed module without that file, trx5500module.ini in the
+// configuration folder of its prefix (/etc for /usr).
 class Registry {
 public:
     static QString StoreFile();

@@ -1,9 +1,13 @@
 #include "app/ViewerLaunch.h"
+#include "platform/InstallLayout.h"
+#include "platform/Paths.h"
+#include "platform/ProgramStart.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -163,6 +167,46 @@ TEST_F(ViewerOnPath, SnmpV3ArgumentsArriveInOrder)
     EXPECT_EQ(ReceivedArguments(),
               QStringList({"/I192.0.2.10", "/t161", "/v3", "/d800007e5017f000001", "/m3", "/nadmin", "/l3", "/a2",
                            "/p2", "/Aauthpass1", "/Pprivpass1", "/cctx", "/TRmon_Statistics"}));
+}
+
+// An installed tree: the module in bin/, the viewers in the module's library folder.
+// Programs are found in the module's own folder first, then there, then on PATH.
+TEST(ViewerLaunch, ViewersAreFoundBesideTheModuleThenInItsLibraryFolderThenOnPath)
+{
+    EXPECT_EQ(ViewerDirectories(), QStringList({ExecutableDir(), ExecutableDir() + "../lib/trx5500module/"}));
+    EXPECT_EQ(InstallLayout::ViewerDirFromBin(), "../lib/trx5500module/");
+
+    QTemporaryDir root;
+    const QString bin = root.filePath("usr/bin/");
+    const QString lib = root.filePath("usr/bin/") + InstallLayout::ViewerDirFromBin();
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(lib));
+    const auto program = [](const QString& dir, const QString& name) {
+        QFile f(dir + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    program(bin, "Bridge");
+    program(lib, "Bridge");
+    program(lib, "Rmon");
+    program(lib, "sh");  // a viewer of ours comes before a system program of that name
+    const QStringList dirs = {bin, lib};
+
+    const struct {
+        const char* name;
+        QString found;
+    } cases[] = {
+        {"Bridge", QDir::cleanPath(bin + "Bridge")},
+        {"Rmon", QDir::cleanPath(lib + "Rmon")},
+        {"sh", QDir::cleanPath(lib + "sh")},
+        {"env", QStandardPaths::findExecutable("env")},
+        {"NoSuchViewerProgram", QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QDir::cleanPath(FindProgramIn(dirs, c.name)), QDir::cleanPath(c.found)) << c.name;
+    EXPECT_FALSE(QStandardPaths::findExecutable("env").isEmpty());
 }
 
 } // namespace
