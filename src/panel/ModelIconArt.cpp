@@ -3,9 +3,11 @@
 #include "PortUitFormUnit.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace {
 
@@ -26,9 +28,12 @@ const QStringList& ModelIconArt::Models()
     return models;
 }
 
-QPixmap ModelIconArt::Icon(const QString& model)
+QPixmap ModelIconArt::Icon(const QString& model, qreal ratio)
 {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    if (ratio <= 0)
+        ratio = std::max<qreal>(1.0, qGuiApp->devicePixelRatio());
+    QImage image(QSize(32, 32) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -6,7 +6,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <array>
 
 using namespace FrontPanelGeometry;
@@ -407,10 +406,11 @@ void Paint(QPainter& p, const SwitchFrontArt::LitFunction& lit, const SwitchFron
              ArtFont(7, false), kSilkDim);
 }
 
+// Drawn for the highest ratio of the screens: sharp on a HiDPI screen, and scaled down,
+// not up, on any other.
 qreal ScreenRatio()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? std::max<qreal>(1.0, screen->devicePixelRatio()) : 1.0;
+    return std::max<qreal>(1.0, qGuiApp->devicePixelRatio());
 }
 
 QImage RenderScaled(qreal ratio, const SwitchFrontArt::LitFunction& lit, const SwitchFrontArt::LedFunction& leds)

@@ -1,3 +1,4 @@
+#include "panel/ModelIconArt.h"
 #include "panel/SwitchFrontArt.h"
 
 #include <QPainter>
@@ -61,6 +62,24 @@ TEST(SwitchFrontArt, OutOfRangePositionGivesNoPicture)
 {
     EXPECT_TRUE(SwitchFrontArt::Overlay(0, Lit::Green).isNull());
     EXPECT_TRUE(SwitchFrontArt::Overlay(33, Lit::Orange).isNull());
+}
+
+// On a HiDPI screen the model icons are painted for its ratio: as many more pixels,
+// the same logical size, and finer than the 1x icon enlarged.
+TEST(ModelIconArt, IconsAreDrawnForTheDevicePixelRatio)
+{
+    for (const QString& model : ModelIconArt::Models()) {
+        const QPixmap one = ModelIconArt::Icon(model, 1);
+        const QPixmap two = ModelIconArt::Icon(model, 2);
+        EXPECT_EQ(one.size(), QSize(32, 32)) << model.toStdString();
+        EXPECT_EQ(two.size(), QSize(64, 64)) << model.toStdString();
+        EXPECT_EQ(two.devicePixelRatio(), 2.0);
+        EXPECT_EQ(two.deviceIndependentSize().toSize(), QSize(32, 32));
+        const QImage enlarged = Plain(one.toImage().scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QImage drawn = Plain(two.toImage());
+        drawn.setDevicePixelRatio(1);
+        EXPECT_NE(drawn, enlarged) << model.toStdString();
+    }
 }
 
 } // namespace

@@ -42,15 +42,20 @@ QImage GrabWindow(QWidget& window)
 
 QImage WithCaption(const QImage& client, const QString& caption)
 {
+    // In the grab's logical pixels, at its ratio: at QT_SCALE_FACTOR=2 the picture has
+    // twice the pixels, as a HiDPI screen shows the window.
     const int strip = 24;
-    QImage image(client.width(), client.height() + strip, QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = client.devicePixelRatio();
+    const QSize logical = client.deviceIndependentSize().toSize();
+    QImage image(QSize(logical.width(), logical.height() + strip) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(QColor(0x2b, 0x57, 0x97));
     QPainter p(&image);
     p.setPen(Qt::white);
     QFont f = p.font();
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRect(8, 0, client.width() - 16, strip), Qt::AlignVCenter | Qt::AlignLeft, caption);
-    p.drawImage(0, strip, client);
+    p.drawText(QRect(8, 0, logical.width() - 16, strip), Qt::AlignVCenter | Qt::AlignLeft, caption);
+    p.drawImage(QPoint(0, strip), client);
     return image;
 }

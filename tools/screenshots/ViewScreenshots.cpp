@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -135,16 +134,7 @@ QImage Grab(QWidget& window)
         ProcessMessages();
         QThread::msleep(5);
     }
-    const QImage client = window.grab().toImage();
-    const int bar = window.fontMetrics().height() + 10;
-    QImage image(client.width() + 2, client.height() + bar + 1, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(0x40, 0x58, 0x78));
-    QPainter p(&image);
-    p.drawImage(1, bar, client);
-    p.setPen(Qt::white);
-    p.setFont(window.font());
-    p.drawText(QRect(8, 0, image.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
-    return image;
+    return WithCaption(window.grab().toImage(), window.windowTitle());
 }
 
 const QString kAgent = QStringLiteral(": 127.0.0.1");

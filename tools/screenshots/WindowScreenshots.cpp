@@ -4,12 +4,14 @@
 #include "app/AboutUnit.h"
 #include "panel/ModelIconArt.h"
 #include "panel/PortUitFormUnit.h"
+#include "platform/ListView.h"
 #include "views/GUIWaitingFormUnit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,15 +30,14 @@ TRX_SCREENSHOT("about-build", "About box after Shift+Alt+F3 on OK", [] {
     return GrabWindow(form);
 });
 
-TRX_SCREENSHOT("model-icons", "The five model icons, 1x and 3x", [] {
+TRX_SCREENSHOT("model-icons", "The five model icons, drawn for ratio 1 and for ratio 3", [] {
     const QStringList& models = ModelIconArt::Models();
     QImage sheet(int(models.size()) * 104 + 8, 148, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(0xf0, 0xf0, 0xf0));
     QPainter p(&sheet);
     for (int i = 0; i < models.size(); ++i) {
-        const QPixmap icon = ModelIconArt::Icon(models[i]);
-        p.drawPixmap(8 + i * 104, 8, icon);
-        p.drawPixmap(QRect(8 + i * 104, 44, 96, 96), icon);
+        p.drawPixmap(8 + i * 104, 8, ModelIconArt::Icon(models[i], 1));
+        p.drawPixmap(QRect(8 + i * 104, 44, 96, 96), ModelIconArt::Icon(models[i], 3));
     }
     return sheet;
 });
@@ -57,4 +58,11 @@ TRX_SCREENSHOT("port-grid", "Port selection grid: Unit1, TRX-5504L, some ports t
     for (int k : {0, 1, 2, 7, 12, 23, 24, 27})
         form.portBoxes[k]->setChecked(true);
     return GrabWindow(form);
+});
+
+TRX_SCREENSHOT("list-menu", "Context menu that every list has: Copy, Export CSV...", [] {
+    ListView list;
+    QMenu menu;
+    menu.addActions(list.actions());
+    return GrabWindow(menu);
 });
