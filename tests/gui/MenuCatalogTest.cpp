@@ -7,6 +7,7 @@
 #include "platform/ListView.h"
 #include "platform/StatusBar.h"
 #include "views/ConfigFormUnit.h"
+#include "windows/DedicatedForm.h"
 #include "snmp/tables/TableRegistry.h"
 #include "support/DialogRecorder.h"
 
@@ -177,37 +178,47 @@ std::vector<std::string> AvailableEntries()
     return names;
 }
 
-// What a view shows once it has read: list rows and editor fields, and how many of their
-// values are real (neither empty nor "(NOTDONE)").
+// What a window shows once it has read: list rows and editor fields, and how many of
+// their values are real (neither empty nor "(NOTDONE)").
 struct ViewValues {
-    int rows = 0;
-    int values = 0;
+    int rows = 0;          // list rows and fields
+    int values = 0;        // real values in both
+    int lists = 0;         // lists on screen
+    int listRows = 0;
+    int listValues = 0;
+    int fieldValues = 0;
 };
 
 ViewValues ShownValues(QWidget* window)
 {
     ViewValues v;
-    const auto count = [&v](const QString& text) {
-        if (!text.isEmpty() && text != QLatin1String("(NOTDONE)"))
-            ++v.values;
-    };
+    const auto real = [](const QString& text) { return !text.isEmpty() && text != QLatin1String("(NOTDONE)"); };
     for (ListView* list : window->findChildren<ListView*>()) {
         v.rows += list->ItemCount();
+        // Lists a window keeps off screen (charts it fills on demand) are not its rows.
+        if (list->isVisible()) {
+            ++v.lists;
+            v.listRows += list->ItemCount();
+        }
         for (int row = 0; row < list->ItemCount(); ++row) {
-            for (const QString& text : list->RowTexts(row))
-                count(text);
+            for (const QString& text : list->RowTexts(row)) {
+                v.values += real(text);
+                v.listValues += real(text) && list->isVisible();
+            }
         }
     }
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (edit->isVisible() && !qobject_cast<QComboBox*>(edit->parentWidget())) {
             ++v.rows;
-            count(edit->text());
+            v.values += real(edit->text());
+            v.fieldValues += real(edit->text());
         }
     }
     for (QComboBox* combo : window->findChildren<QComboBox*>()) {
         if (combo->isVisible()) {
             ++v.rows;
-            count(combo->currentText());
+            v.values += real(combo->currentText());
+            v.fieldValues += real(combo->currentText());
         }
     }
     return v;
@@ -226,6 +237,7 @@ TEST_P(EveryWindow, OpensReadsAndCloses)
     QString caption;
     ViewValues shown;
     bool opened = false;
+    bool dedicated = false;
     // The view reads once it is shown; its status line tells when the read has ended.
     const auto statusLine = [](QDialog* window) {
         for (StatusBar* bar : window->findChildren<StatusBar*>()) {
@@ -237,8 +249,19 @@ TEST_P(EveryWindow, OpensReadsAndCloses)
     ModalStepper driver([&](QDialog* window) {
         opened = true;
         caption = window->windowTitle();
-        if (entry->kind != EntryKind::View)
+        if (entry->kind != EntryKind::View) {
+            // A window on the dedicated-window skeleton has read once its bindings are
+            // idle; any other window (the about box) only opens and closes.
+            auto* form = qobject_cast<DedicatedForm*>(window);
+            if (!form)
+                return true;
+            if (!form->Idle())
+                return false;
+            dedicated = true;
+            status = form->StatusText();
+            shown = ShownValues(window);
             return true;
+        }
         status = statusLine(window);
         if (!status.isEmpty())
             shown = ShownValues(window);
@@ -255,6 +278,15 @@ TEST_P(EveryWindow, OpensReadsAndCloses)
         EXPECT_GT(shown.values, 0) << "every value is empty or (NOTDONE)";
     } else if (!entry->ownCaption) {
         EXPECT_EQ(caption, entry->captionPrefix + "127.0.0.1");
+    }
+    if (dedicated) {
+        EXPECT_TRUE(status.startsWith("Get: Ok!")) << status.toStdString();
+        if (shown.lists > 0) {
+            EXPECT_GT(shown.listRows, 0) << "no list row shown";
+            EXPECT_GT(shown.listValues, 0) << "every list value is empty or (NOTDONE)";
+        } else {
+            EXPECT_GT(shown.fieldValues, 0) << "every field is empty or (NOTDONE)";
+        }
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -14,6 +14,12 @@ std::vector<Screenshot>& Shots()
     return shots;
 }
 
+std::vector<std::function<std::vector<Screenshot>()>>& Providers()
+{
+    static std::vector<std::function<std::vector<Screenshot>()>> providers;
+    return providers;
+}
+
 } // namespace
 
 bool ScreenshotRegistry::Add(Screenshot shot)
@@ -22,8 +28,19 @@ bool ScreenshotRegistry::Add(Screenshot shot)
     return true;
 }
 
+bool ScreenshotRegistry::AddProvider(std::function<std::vector<Screenshot>()> provider)
+{
+    Providers().push_back(std::move(provider));
+    return true;
+}
+
 const std::vector<Screenshot>& ScreenshotRegistry::All()
 {
+    for (const auto& provider : Providers()) {
+        for (Screenshot& shot : provider())
+            Shots().push_back(std::move(shot));
+    }
+    Providers().clear();
     return Shots();
 }
 

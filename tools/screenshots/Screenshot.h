@@ -18,6 +18,9 @@ struct Screenshot {
 class ScreenshotRegistry {
 public:
     static bool Add(Screenshot shot);
+    // Pictures known only at run time (one per registered dedicated window): the provider
+    // runs once, when All() is first asked.
+    static bool AddProvider(std::function<std::vector<Screenshot>()> provider);
     static const std::vector<Screenshot>& All();
 };
 

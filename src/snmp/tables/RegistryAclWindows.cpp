@@ -1,8 +1,21 @@
 // Dedicated windows of access profiles, access rules and CPU interface filtering.
 #include "TableRegistry.h"
 
-// No table of this area is listed yet.
+#include "AclMaskTables.h"
+#include "AclRuleTables.h"
+
+namespace {
+const DescriptorTableInfo kTables[] = {
+    {"EthernetMaskVars", EthernetMaskVars, 3, 1},
+    {"IpMaskVars", IpMaskVars, 3, 1},
+    {"Ipv6MaskVars", Ipv6MaskVars, 3, 1},
+    {"IpRuleVars", IpRuleVars, 3, 2},
+    {"Ipv6RuleVars", Ipv6RuleVars, 3, 2},
+    {"PacketContentRuleVars", PacketContentRuleVars, 3, 2},
+};
+} // namespace
+
 std::span<const DescriptorTableInfo> TableLists::AclWindows()
 {
-    return {};
+    return kTables;
 }

@@ -1,0 +1,382 @@
+#include "TableForm.h"
+
+#include "FormLayout.h"
+#include "binding/KvSNMPRequest2Edits.h"
+#include "panel/PortUitFormUnit.h"
+#include "platform/Dialogs.h"
+#include "platform/ListView.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QString DefaultCaption(TableForm::Role role)
+{
+    switch (role) {
+    case TableForm::Role::Refresh: return QStringLiteral("Refresh");
+    case TableForm::Role::Add: return QStringLiteral("Add");
+    case TableForm::Role::Edit: return QStringLiteral("Edit");
+    case TableForm::Role::Delete: return QStringLiteral("Delete");
+    case TableForm::Role::Stop: return QStringLiteral("Stop");
+    case TableForm::Role::Close: return QStringLiteral("Close");
+    case TableForm::Role::CheckAll: return QStringLiteral("Check All");
+    case TableForm::Role::ClearChecks: return QStringLiteral("Clear Checks");
+    }
+    return QString();
+}
+
+} // namespace
+
+TableForm::TableForm(QWidget* owner) : DedicatedForm(owner)
+{
+    ListView1 = new ListView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setMinimumHeight(ListView1->fontMetrics().height() * 9);
+    StaticText1 = FormLayout::NewStaticText(this, "StaticText1", QStringLiteral("0"));
+    // After the binding's own handler has copied the selected row into the fields.
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] { Run([this] { ListView1Click(); }); });
+    // ListView1Change: the count follows every change of the list, once per turn of the
+    // event loop (a walk adds rows faster than a label can be redrawn).
+    QAbstractItemModel* model = ListView1->model();
+    const auto post = [this] {
+        if (m_countPosted)
+            return;
+        m_countPosted = true;
+        QTimer::singleShot(0, this, [this] { UpdateCount(); });
+    };
+    connect(model, &QAbstractItemModel::rowsInserted, this, post);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, post);
+    connect(model, &QAbstractItemModel::modelReset, this, post);
+}
+
+KvSNMPRequest2Edits* TableForm::Binding() const
+{
+    return Closing() ? nullptr : m_table;
+}
+
+bool TableForm::RowSelected() const
+{
+    return ListView1->Selected() >= 0;
+}
+
+QPushButton* TableForm::RoleButton(Role role) const
+{
+    const auto it = m_buttons.find(role);
+    return it == m_buttons.end() ? nullptr : it->second;
+}
+
+KvSNMPRequest2Edits* TableForm::OpenTable(const UISnmpVar* table, int indexCount, Mode mode)
+{
+    m_table = AddBinding(table, ListKind::EditableTable, indexCount, mode);
+    m_mode = mode;
+    m_table->AttachListView(ListView1, true);
+    return m_table;
+}
+
+QLineEdit* TableForm::KeyEdit(int variable, const char* name, const QString& format)
+{
+    QLineEdit* edit = Edit(variable, name, format, m_table);
+    if (Field* f = FindField(edit))
+        f->key = true;
+    m_keys.append(edit);
+    return edit;
+}
+
+void TableForm::SetRowStatus(QComboBox* selector, QCheckBox* check)
+{
+    m_rowStatus = selector;
+    m_rowStatusCheck = check;
+}
+
+QPushButton* TableForm::MakeButton(Role role, const char* name, const QString& caption)
+{
+    QPushButton* button = Button(name, caption.isNull() ? DefaultCaption(role) : caption, nullptr);
+    switch (role) {
+    case Role::Refresh: connect(button, &QPushButton::clicked, this, [this] { Run([this] { RefreshClick(); }); }); break;
+    case Role::Add: connect(button, &QPushButton::clicked, this, [this] { Run([this] { AddClick(); }); }); break;
+    case Role::Edit: connect(button, &QPushButton::clicked, this, [this] { Run([this] { EditClick(); }); }); break;
+    case Role::Delete: connect(button, &QPushButton::clicked, this, [this] { Run([this] { DeleteClick(); }); }); break;
+    case Role::Stop: connect(button, &QPushButton::clicked, this, [this] { Run([this] { StopClick(); }); }); break;
+    case Role::CheckAll:
+        connect(button, &QPushButton::clicked, this, [this] { Run([this] { CheckAllClick(); }); });
+        break;
+    case Role::ClearChecks:
+        connect(button, &QPushButton::clicked, this, [this] { Run([this] { ClearChecksClick(); }); });
+        break;
+    case Role::Close:
+        // Not a guarded handler: a close outside every handler waits for a running walk to
+        // stop before the bindings go.
+        connect(button, &QPushButton::clicked, this, &QWidget::close);
+        break;
+    }
+    m_buttons[role] = button;
+    m_buttonOrder.append(button);
+    return button;
+}
+
+void TableForm::SetCountName(const char* name)
+{
+    StaticText1->setObjectName(QLatin1String(name));
+}
+
+void TableForm::LayOut(int columns)
+{
+    auto* left = new QVBoxLayout;
+    left->addWidget(ListView1, 1);
+    left->addSpacing(4);
+    left->addLayout(FieldPanel(columns));
+    if (PortPanel())
+        left->addWidget(PortPanel());
+    QList<QWidget*> buttons;
+    for (QPushButton* b : m_buttonOrder)
+        buttons.append(b);
+    auto* frame = new QHBoxLayout;
+    frame->addLayout(left, 1);
+    frame->addSpacing(4);
+    frame->addLayout(FormLayout::ButtonColumn(buttons, {StaticText1}));
+    SetClientLayout(frame);
+    adjustSize();
+}
+
+// ---- states ----------------------------------------------------------------------------
+
+void TableForm::NewRowState()
+{
+    if (QPushButton* b = RoleButton(Role::Add))
+        b->setEnabled(true);
+    for (Role r : {Role::Edit, Role::Delete}) {
+        if (QPushButton* b = RoleButton(r))
+            b->setEnabled(false);
+    }
+    for (QLineEdit* key : m_keys)
+        key->setEnabled(true);
+    ClearFields();
+    RowStateChanged(false);
+}
+
+void TableForm::SelectedRowState()
+{
+    if (QPushButton* b = RoleButton(Role::Add))
+        b->setEnabled(false);
+    for (Role r : {Role::Edit, Role::Delete}) {
+        if (QPushButton* b = RoleButton(r))
+            b->setEnabled(true);
+    }
+    for (QLineEdit* key : m_keys)
+        key->setEnabled(false);
+    RowStateChanged(true);
+}
+
+void TableForm::ClearFields()
+{
+    QList<QWidget*> edits;
+    for (const Field& f : Fields()) {
+        if (qobject_cast<QLineEdit*>(f.control))
+            edits.append(f.control);
+    }
+    ClearControls(edits);
+    if (PortGrid())
+        PortGrid()->UncheckAll();
+}
+
+void TableForm::ListView1Click()
+{
+    if (Closing())
+        return;
+    if (RowSelected())
+        SelectedRowState();
+    else
+        NewRowState();
+}
+
+void TableForm::UpdateCount()
+{
+    m_countPosted = false;
+    StaticText1->setText(QString::number(ListView1->ItemCount()));
+}
+
+// ---- checks and composition --------------------------------------------------------------
+
+bool TableForm::CheckDuplicateKey()
+{
+    QList<int> columns;
+    for (int k = 0; k < m_keys.size(); ++k) {
+        int column = -1;
+        for (int c = 0; c < ListView1->ColumnCount() && column < 0; ++c) {
+            if (m_table->ColumnVariable(c) == FieldOf(m_keys[k])->variable)
+                column = c;
+        }
+        columns.append(column);
+    }
+    for (int row = 0; row < ListView1->ItemCount(); ++row) {
+        const QStringList texts = ListView1->RowTexts(row);
+        bool same = !m_keys.isEmpty();
+        for (int k = 0; k < m_keys.size() && same; ++k)
+            same = columns[k] >= 0 && texts.value(columns[k]) == m_keys[k]->text();
+        if (same)
+            return Refuse(m_keys.front(), duplicateMessage);
+    }
+    return true;
+}
+
+bool TableForm::RowStatusIs(const QString& label) const
+{
+    return m_rowStatus && m_rowStatus->currentText() == label;
+}
+
+bool TableForm::CheckRowStatus(const QString& required)
+{
+    if (!m_rowStatus)
+        return true;
+    if (RowStatusIs(required) && (!m_rowStatusCheck || m_rowStatusCheck->isChecked()))
+        return true;
+    return Refuse(m_rowStatus, rowStatusMessage);
+}
+
+bool TableForm::CheckAdd()
+{
+    return CheckDuplicateKey() && CheckRowStatus() && CheckFields();
+}
+
+bool TableForm::CheckEdit()
+{
+    return CheckFields();
+}
+
+void TableForm::ComposeAdd()
+{
+    ComposeFields();
+}
+
+void TableForm::ComposeEdit()
+{
+    if (RowStatusIs(QStringLiteral("destroy")) && (!m_rowStatusCheck || m_rowStatusCheck->isChecked()))
+        ExcludeAllButKeyAndStatus();
+    else
+        ComposeFields();
+}
+
+void TableForm::ComposeFields()
+{
+    ExcludeUnticked();
+    ExcludeEmpty();
+}
+
+void TableForm::ExcludeAllButKeyAndStatus()
+{
+    QList<int> kept;
+    for (int i = 0; i < m_table->request.Vars.IndexCount; ++i)
+        kept.append(i);
+    if (const Field* status = FieldOf(m_rowStatus))
+        kept.append(status->variable);
+    ExcludeAllBut(kept);
+}
+
+// ---- actions ---------------------------------------------------------------------------
+
+bool TableForm::CanStart()
+{
+    if (Closing() || !m_table)
+        return false;
+    if (m_mode == Mode::AsyncReady && !ready()) {
+        ShowMessage(notReadyMessage, this);
+        return false;
+    }
+    return true;
+}
+
+bool TableForm::WriteRow(const std::function<void()>& compose, bool refreshAfter)
+{
+    // A click while a walk lets the message loop run: the walk keeps the request.
+    if (!m_table || Closing() || m_table->busy())
+        return false;
+    const bool ok = Write(*m_table, compose);
+    if (Closing())
+        return ok;
+    if (ok ? refreshAfter : refreshAfterFailedWrite) {
+        Refresh();
+    } else {
+        // The new-row state has no row selected.
+        ListView1->clearSelection();
+        NewRowState();
+    }
+    return ok;
+}
+
+void TableForm::Refresh()
+{
+    if (!m_table || Closing() || m_table->busy())
+        return;
+    DedicatedForm::Refresh();
+    if (Closing())
+        return;
+    NewRowState();
+    UpdateCount();
+}
+
+void TableForm::ReadEnded(KvSNMPRequest2Edits&, const KvSNMPError&)
+{
+    // The last rows of an asynchronous walk are in: the count without waiting a turn.
+    UpdateCount();
+}
+
+void TableForm::FormShow()
+{
+    // The first read leaves the start values in place: only a refresh clears the fields.
+    NewRowState();
+    StartValues();
+    RowStateChanged(false);
+    DedicatedForm::Refresh();
+    UpdateCount();
+}
+
+void TableForm::RefreshClick()
+{
+    if (CanStart())
+        Refresh();
+}
+
+void TableForm::AddClick()
+{
+    if (CanStart() && CheckAdd())
+        WriteRow([this] { ComposeAdd(); });
+}
+
+void TableForm::EditClick()
+{
+    if (CanStart() && RowSelected() && CheckEdit())
+        WriteRow([this] { ComposeEdit(); });
+}
+
+void TableForm::DeleteClick()
+{
+    if (!CanStart() || !RowSelected() || !m_rowStatus)
+        return;
+    Select(m_rowStatus, QStringLiteral("destroy"));
+    WriteRow([this] { ExcludeAllButKeyAndStatus(); });
+}
+
+void TableForm::StopClick()
+{
+    if (!m_table)
+        return;
+    // The walk ends after the answer it waits for.
+    m_table->request.Active = false;
+    SetReady(true);
+}
+
+void TableForm::CheckAllClick()
+{
+    TickFieldChecks(true);
+}
+
+void TableForm::ClearChecksClick()
+{
+    TickFieldChecks(false);
+}
