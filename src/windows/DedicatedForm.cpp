@@ -113,7 +113,7 @@ void DedicatedForm::FreeBindings()
     m_freed = true;
     m_writing = nullptr;
     m_bindings.clear();
-    // The grid's check boxes went with their bindings' hold on them.
+    // No binding holds the grid's check boxes any more.
     delete m_portGrid;
     m_portGrid = nullptr;
 }
@@ -325,11 +325,7 @@ DedicatedForm::Field* DedicatedForm::FindField(const QWidget* control)
 
 const DedicatedForm::Field* DedicatedForm::FieldOf(const QWidget* control) const
 {
-    for (const Field& f : m_fields) {
-        if (f.control == control)
-            return &f;
-    }
-    return nullptr;
+    return const_cast<DedicatedForm*>(this)->FindField(control);
 }
 
 const DedicatedForm::Field* DedicatedForm::FieldOfVariable(int variable, const KvSNMPRequest2Edits* binding) const

@@ -148,29 +148,26 @@ void TableForm::LayOut(int columns)
 
 void TableForm::NewRowState()
 {
-    if (QPushButton* b = RoleButton(Role::Add))
-        b->setEnabled(true);
-    for (Role r : {Role::Edit, Role::Delete}) {
-        if (QPushButton* b = RoleButton(r))
-            b->setEnabled(false);
-    }
-    for (QLineEdit* key : m_keys)
-        key->setEnabled(true);
+    SetRowButtonsAndKeys(false);
     ClearFields();
     RowStateChanged(false);
 }
 
 void TableForm::SelectedRowState()
 {
-    if (QPushButton* b = RoleButton(Role::Add))
-        b->setEnabled(false);
-    for (Role r : {Role::Edit, Role::Delete}) {
-        if (QPushButton* b = RoleButton(r))
-            b->setEnabled(true);
+    SetRowButtonsAndKeys(true);
+    RowStateChanged(true);
+}
+
+void TableForm::SetRowButtonsAndKeys(bool selected)
+{
+    const std::pair<Role, bool> buttons[] = {{Role::Add, !selected}, {Role::Edit, selected}, {Role::Delete, selected}};
+    for (const auto& [role, enabled] : buttons) {
+        if (QPushButton* b = RoleButton(role))
+            b->setEnabled(enabled);
     }
     for (QLineEdit* key : m_keys)
-        key->setEnabled(false);
-    RowStateChanged(true);
+        key->setEnabled(!selected);
 }
 
 void TableForm::ClearFields()
@@ -323,6 +320,16 @@ void TableForm::Refresh()
 void TableForm::ReadEnded(KvSNMPRequest2Edits&, const KvSNMPError&)
 {
     // The last rows of an asynchronous walk are in: the count without waiting a turn.
+    UpdateCount();
+}
+
+void TableForm::ShowError(const QString& message)
+{
+    DedicatedForm::ShowError(message);
+    if (Closing())
+        return;
+    ListView1->clearSelection();
+    NewRowState();
     UpdateCount();
 }
 

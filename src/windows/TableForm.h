@@ -119,9 +119,12 @@ protected:
 
     void Refresh() override;
     void FormShow() override;
+    // An error of a handler: its text in the status line, the new-row state.
+    void ShowError(const QString& message) override;
     void ReadEnded(KvSNMPRequest2Edits& binding, const KvSNMPError& record) override;
 
 private:
+    void SetRowButtonsAndKeys(bool selected);
     void UpdateCount();
 
     KvSNMPRequest2Edits* m_table = nullptr;

@@ -6,8 +6,11 @@
 #include "platform/StatusBar.h"
 #include "snmp/tables/AclMaskTables.h"
 #include "snmp/tables/AclRuleTables.h"
+#include "snmp/tables/RmonTables.h"
 #include "support/DialogRecorder.h"
+#include "windows/FormLayout.h"
 
+#include <QBoxLayout>
 #include <QTimer>
 #include <functional>
 
@@ -191,6 +194,47 @@ TEST_F(TableWindows, EveryWriteLeavesTheAccessFlagsAsTheyWere)
     }
     EXPECT_FALSE(Exists(sim, VendorOid("12.9.2.2.1.19.200"))) << "the refused row exists";
     EXPECT_FALSE(Exists(sim, VendorOid("12.9.2.2.1.19.202"))) << "the failed row exists";
+    EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
+}
+
+// A window of scalars with a Set button, as small as the skeleton lets it be.
+class RmonStateWindow : public DedicatedForm {
+public:
+    explicit RmonStateWindow(Mode mode)
+    {
+        KvSNMPRequest2Edits* binding = AddBinding(RmonControlVars, 0, 0, mode);
+        Selector(0, "cbxState");
+        QPushButton* refresh = Button("btnGet", QStringLiteral("Refresh"), [this] { Refresh(); });
+        QPushButton* set = Button("btnSet", QStringLiteral("Set"), [this, binding] {
+            if (Write(*binding, {}))
+                Read(*binding);
+        });
+        auto* client = new QHBoxLayout;
+        client->addLayout(FieldPanel(1));
+        client->addLayout(FormLayout::ButtonColumn({refresh, set}));
+        SetClientLayout(client);
+    }
+};
+
+TEST_F(TableWindows, AWindowOfScalarsReadsAndSetsInEitherMode)
+{
+    DialogRecorder dialogs;
+    const QString oid = QStringLiteral(TRX_VENDOR_ARC ".11.113.1.4.2.1.2.16.0");
+    for (const auto mode : {DedicatedForm::Mode::Synchronous, DedicatedForm::Mode::AsyncReady}) {
+        RmonStateWindow form(mode);
+        form.show();
+        ASSERT_TRUE(WaitFor([&] { return form.Idle(); }));
+        auto* state = Control<QComboBox>(form, "cbxState");
+        EXPECT_EQ(state->currentText(), "enabled");
+        for (const char* label : {"disabled", "enabled"}) {
+            Choose(form, "cbxState", label);
+            Click(form, "btnSet");
+            ASSERT_TRUE(WaitFor([&] { return form.Idle(); }));
+            EXPECT_EQ(Sim().Get(oid), label == QLatin1String("disabled") ? "2" : "3");
+            EXPECT_EQ(state->currentText(), label);
+            EXPECT_TRUE(form.StatusText().startsWith("Get: Ok!")) << form.StatusText().toStdString();
+        }
+    }
     EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
 }
 
