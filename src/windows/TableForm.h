@@ -16,9 +16,10 @@ class QPushButton;
 // buttons in a column, the row count and StatusBar1. A subclass, in its constructor:
 //   1. OpenTable(descriptor table, index count, mode): the binding over a copy of the
 //      table (kind 3); then, when the window shows scalar groups too, AddBinding(..., 0, 0);
-//   2. its fields: KeyEdit for the index columns, Edit / Selector for the others (Checked
-//      gives a field its check box), AddPortPanel for the port bitmap, SetRowStatus for
-//      the Row Status selector; its buttons with MakeButton(role, name, caption);
+//   2. its fields, in the order of the form: KeyEdit for the index columns, Edit and
+//      Selector for the others (CheckedEdit and CheckedSelector with a check box, in rule
+//      windows), AddPortPanel for the port bitmap; SetRowStatus names the Row Status
+//      selector; its buttons with MakeButton(role, name, caption);
 //   3. the messages it shows (duplicateMessage, rowStatusMessage ...), then LayOut(columns);
 // and overrides only what deviates:
 //   StartValues       the selectors' values when the window opens
