@@ -1,47 +1,73 @@
 // Every registered dedicated window, by its class name ("scripts/screenshots TIPRuleForm"),
-// against the trxsim of ShotSimulator: opened with the caption its menu entry gives it,
-// drawn once its first read has ended.
+// opened from the main window's menu against a trxsim with the device profile, so with the
+// caption its entry gives it, and drawn once its first read has ended.
+#include "ModuleAgainstSim.h"
 #include "Screenshot.h"
-#include "ShotSimulator.h"
 
 #include "app/DedicatedWindows.h"
+#include "app/MainFormUnit.h"
 #include "app/MenuCatalog.h"
+#include "app/ProcessEntry.h"
 #include "platform/Application.h"
 #include "windows/DedicatedForm.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
-#include <QThread>
-#include <memory>
+#include <QTimer>
+#include <cstdio>
 
 namespace {
 
-QImage RenderWindow(const DedicatedWindowInfo& info)
+QImage DedicatedWindowShot(const CatalogEntry& entry)
 {
-    if (!ShotSimulator::Ensure())
+    static ModuleAgainstSim sim;
+    static const bool started = sim.Start();
+    if (!started)
         return {};
-    const std::unique_ptr<QDialog> window(info.create(nullptr));
-    for (const CatalogEntry& entry : MenuCatalog()) {
-        if (entry.kind == EntryKind::Window && entry.windowClass == QLatin1String(info.className) && !entry.ownCaption)
-            window->setWindowTitle(entry.captionPrefix + QStringLiteral("127.0.0.1"));
+    InitApplication();
+    TMainForm form(sim.Arguments());
+    QAction* item = form.menuItem(entry.itemName);
+    if (!item) {
+        std::fprintf(stderr, "%s: the menu has no item %s\n", qPrintable(entry.windowClass), qPrintable(entry.itemName));
+        return {};
     }
-    window->show();
-    // Windows on the skeleton say when they have read; others get a moment.
-    auto* form = qobject_cast<DedicatedForm*>(window.get());
-    const auto start = TickCount();
-    while (TickCount() - start < (form ? 20000 : 200) && !(form && form->Idle())) {
-        ProcessMessages();
-        QThread::msleep(2);
-    }
-    QImage image = GrabWithCaption(*window);
-    window->close();
+    QImage image;
+    QTimer grabber;
+    grabber.setInterval(20);
+    int ticks = 0;
+    QObject::connect(&grabber, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        // Windows on the skeleton say when they have read; others get a few turns.
+        auto* dedicated = qobject_cast<DedicatedForm*>(window);
+        if (dedicated ? !dedicated->Idle() : ++ticks < 5)
+            return;
+        grabber.stop();
+        image = WithCaption(window->grab().toImage(), window->windowTitle());
+        window->reject();
+    });
+    grabber.start();
+    // Nothing waits for ever: every modal window goes after the time limit.
+    QTimer::singleShot(20000, &form, [] {
+        while (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    item->trigger();
     return image;
 }
 
-const bool registered = ScreenshotRegistry::AddProvider([] {
+const bool kRegistered = ScreenshotRegistry::AddProvider([] {
     std::vector<Screenshot> shots;
     for (const DedicatedWindowInfo& info : DedicatedWindows()) {
-        const QString name = QString::fromLatin1(info.className);
-        shots.push_back({name, QStringLiteral("Dedicated window ") + name, [&info] { return RenderWindow(info); }});
+        for (const CatalogEntry& entry : MenuCatalog()) {
+            if (entry.kind != EntryKind::Window || entry.windowClass != QLatin1String(info.className))
+                continue;
+            shots.push_back({entry.windowClass, QStringLiteral("Dedicated window ") + entry.path,
+                             [&entry] { return DedicatedWindowShot(entry); }});
+            break;
+        }
     }
     return shots;
 });

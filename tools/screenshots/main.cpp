@@ -36,6 +36,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    // Pictures that start the module change the working directory (its boot counter).
+    outDir = QDir(outDir).absolutePath();
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
         return 1;
