@@ -1,22 +1,17 @@
 // Generated views as the main window's menu opens them (with their catalog set-up steps),
 // read from a trxsim with the device profile: one picture per item name listed here, some
 // with the Add dialog open.
-#include "ModuleAgainstSim.h"
+#include "MenuShot.h"
 #include "Screenshot.h"
 
-#include "app/MainFormUnit.h"
 #include "app/MenuCatalog.h"
-#include "app/ProcessEntry.h"
 #include "platform/Application.h"
 #include "views/ConfigFormUnit.h"
 #include "views/CtrlBtnPanel.h"
 #include "views/SNMPListViewPanel.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QPushButton>
 #include <QTimer>
-#include <cstdio>
 
 namespace {
 
@@ -93,36 +88,16 @@ QImage AddDialogOf(TConfigForm& view)
 
 QImage CatalogViewShot(const CatalogShot& shot)
 {
-    static ModuleAgainstSim sim;
-    static const bool started = sim.Start();
-    if (!started)
-        return {};
-    InitApplication();
-    TMainForm form(sim.Arguments());
-    QAction* item = form.menuItem(QString::fromLatin1(shot.item));
-    if (!item) {
-        std::fprintf(stderr, "%s: the menu has no item %s\n", shot.name, shot.item);
-        return {};
-    }
-    QImage image;
-    QTimer grabber;
-    grabber.setInterval(20);
-    QObject::connect(&grabber, &QTimer::timeout, [&] {
-        auto* view = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
-        if (!view || !view->HasRead())
-            return;
-        grabber.stop();
-        image = shot.addDialog ? AddDialogOf(*view) : WithCaption(view->grab().toImage(), view->windowTitle());
-        view->reject();
-    });
-    grabber.start();
-    // Nothing waits for ever: every modal window goes after the time limit.
-    QTimer::singleShot(20000, &form, [] {
-        while (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    item->trigger();
-    return image;
+    return ShotFromMenu(
+        QString::fromLatin1(shot.item),
+        [](QDialog* window) {
+            auto* view = qobject_cast<TConfigForm*>(window);
+            return view && view->HasRead();
+        },
+        [&shot](QDialog* window) {
+            auto* view = static_cast<TConfigForm*>(window);
+            return shot.addDialog ? AddDialogOf(*view) : WithCaption(view->grab().toImage(), view->windowTitle());
+        });
 }
 
 const bool kRegistered = [] {
