@@ -8,6 +8,8 @@
 #include "snmp/SessionDefaults.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace AgentConfiguration {
@@ -15,6 +17,22 @@ namespace AgentConfiguration {
 namespace {
 
 const char* const kSection = "Program Information";
+
+// Every switch, in the order ProcessArgument looks for them.
+const char* const kSwitches[] = {"/I", "/R", "/W", "/v", "/t", "/c", "/d", "/m", "/l", "/n", "/A", "/P", "/a", "/p"};
+const char* const kIntegerSwitches[] = {"/v", "/t", "/m", "/l", "/a", "/p"};
+
+bool CarriesSwitch(const QString& argument)
+{
+    return std::any_of(std::begin(kSwitches), std::end(kSwitches),
+                       [&](const char* sw) { return argument.contains(QLatin1String(sw)); });
+}
+
+bool IsBareIntegerSwitch(const QString& argument)
+{
+    return std::any_of(std::begin(kIntegerSwitches), std::end(kIntegerSwitches),
+                       [&](const char* sw) { return argument == QLatin1String(sw); });
+}
 
 bool SnmpV3Selected(const AgentParameters& texts)
 {
@@ -60,11 +78,11 @@ int ToInteger(const QString& text)
     return value;
 }
 
-QString CatalogDirectory()
+QString CatalogDirectory(bool createKey)
 {
     Registry registry;
     QString helpPath;
-    if (registry.OpenKey(QStringLiteral("\\SOFTWARE\\Kelvane\\Modules\\HelpPath"), true))
+    if (registry.OpenKey(QStringLiteral("\\SOFTWARE\\Kelvane\\Modules\\HelpPath"), createKey))
         helpPath = registry.ReadString(QStringLiteral(TRX_VENDOR_ARC ".10.113.4"));
     return helpPath.size() > 12 ? helpPath.left(helpPath.size() - 12) : QString();
 }
@@ -233,6 +251,25 @@ void ProcessArguments(const QStringList& arguments, const QString& configDirecto
 {
     for (const QString& argument : arguments)
         ProcessArgument(argument, configDirectory, texts);
+}
+
+void ProcessViewerArguments(const QStringList& arguments, const QString& configDirectory, AgentParameters& texts)
+{
+    QStringList joined;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(QLatin1Char('/'))) {
+            if (joined.isEmpty())
+                throw KvException(QStringLiteral("Argument %1 carries no switch.").arg(i + 1));
+            joined.last() += QLatin1Char(' ') + argument;
+        } else if (!CarriesSwitch(argument)) {
+            throw KvException(QStringLiteral("Unknown switch \"%1\" (argument %2).").arg(argument.left(2)).arg(i + 1));
+        } else if (!IsBareIntegerSwitch(argument)) {
+            joined << argument;
+        }
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        ProcessArguments(joined, configDirectory, texts);
 }
 
 } // namespace AgentConfiguration

@@ -11,8 +11,9 @@
 namespace AgentConfiguration {
 
 // HelpPath value named after the product OID, without its last 12 characters; the key is
-// created when absent. Empty when the key cannot be opened or the value is absent.
-QString CatalogDirectory();
+// created when absent unless createKey is false. Empty when the key cannot be opened or
+// the value is absent.
+QString CatalogDirectory(bool createKey = true);
 // ExePath "Path" + "..\Conf\MBF\", replaced by MibFile "Path" when that key exists.
 QString ConfigDirectory();
 // The seven catalogs from CatalogDirectory + "errmsg\...", in catalog order.
@@ -22,6 +23,17 @@ void LoadCatalogs(const QString& catalogDirectory);
 // for a value that is not a decimal integer.
 void ProcessArguments(const QStringList& arguments, const QString& configDirectory, AgentParameters& texts);
 void ProcessArgument(const QString& argument, const QString& configDirectory, AgentParameters& texts);
+// The standard-MIB viewers' command line, as the module's viewer launch writes it, read
+// by the rules above with three allowances for how that line is made:
+// - values are passed unquoted, so one that held blanks arrives split: an argument that
+//   does not begin with "/" continues the one before it, joined with one blank;
+// - a setting the module did not hold arrives as a bare switch: a bare integer switch
+//   ("/l", "/a") stands for no value and is left out;
+// - /t comes before /v: the arguments are processed twice, so that the SNMPv3 switches
+//   count wherever /v3 stands.
+// Raises KvException for an argument that carries none of the switches, besides what
+// ProcessArguments raises. Messages never repeat a value, which may be a secret.
+void ProcessViewerArguments(const QStringList& arguments, const QString& configDirectory, AgentParameters& texts);
 // Applies every key of the "Program Information" section of an existing file.
 void ApplyConfigurationFile(const QString& fileName, AgentParameters& texts);
 
