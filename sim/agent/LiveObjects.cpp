@@ -1,5 +1,10 @@
 #include "LiveObjects.h"
 
+#include "NetSnmp.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace trxsim {
 
 namespace {
@@ -11,17 +16,165 @@ OidVec Oid(const std::string& text)
     return oid;
 }
 
-// Deterministic "activity" per LED position and time slot.
-bool Active(std::size_t position, std::int64_t slot)
+std::uint64_t Mix(std::uint64_t a, std::uint64_t b)
 {
-    std::uint64_t h = (std::uint64_t(position) * 0x9E3779B97F4A7C15ull) ^ (std::uint64_t(slot) * 0xC2B2AE3D27D4EB4Full);
+    std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full);
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
     h ^= h >> 32;
-    return h % 3 != 0;
+    return h;
+}
+
+// Deterministic "activity" per LED position and time slot.
+bool Active(std::size_t position, std::int64_t slot)
+{
+    return Mix(position, std::uint64_t(slot)) % 3 != 0;
 }
 
 constexpr std::int64_t kActivitySlotMs = 1000;
+
+const OidVec& IfEntry()
+{
+    static const OidVec oid = Oid("1.3.6.1.2.1.2.2.1");
+    return oid;
+}
+
+// Octets per second a linked interface receives; it sends half as many.
+std::uint32_t InOctetRate(SubId ifIndex)
+{
+    return 400'000 + std::uint32_t(ifIndex % 7) * 350'000;
+}
+
+bool LinkUp(const ObjectMap& store, SubId ifIndex)
+{
+    const auto it = store.find(Concat(IfEntry(), {8, ifIndex}));
+    return it != store.end() && it->second.integer == 1;
+}
+
+// The interface an RMON data source ("ifIndex.N") names; 0 for another object.
+SubId DataSourceIfIndex(const Value& source)
+{
+    const OidVec ifIndexColumn = Concat(IfEntry(), {1});
+    if (source.tag != Tag::ObjectId || source.oid.size() != ifIndexColumn.size() + 1
+        || !IsPrefix(ifIndexColumn, source.oid))
+        return 0;
+    return source.oid.back();
+}
+
+void MarkCounter(ObjectMap& store, const OidVec& key, std::uint32_t rate)
+{
+    const auto c = store.find(key);
+    if (c != store.end() && (c->second.tag == Tag::Counter32 || c->second.tag == Tag::Counter64) && rate > 0) {
+        c->second.live = Live::Counter;
+        c->second.rate = rate;
+    }
+}
+
+// The rows of a table column: (index, value) for single-integer indexes.
+template <typename F>
+void ForEachRow(ObjectMap& store, const OidVec& column, F&& f)
+{
+    for (auto it = store.lower_bound(column); it != store.end() && IsPrefix(column, it->first); ++it) {
+        if (it->first.size() == column.size() + 1)
+            f(it->first.back(), it->second);
+    }
+}
+
+void MarkInterfaceCounters(ObjectMap& store)
+{
+    const OidVec ifXEntry = Oid("1.3.6.1.2.1.31.1.1.1");
+    std::vector<SubId> linked;
+    ForEachRow(store, Concat(IfEntry(), {8}), [&](SubId ifIndex, const Value& v) {
+        if (v.integer == 1)
+            linked.push_back(ifIndex);
+    });
+    for (SubId ifIndex : linked) {
+        const std::uint32_t rate = InOctetRate(ifIndex);
+        const std::pair<OidVec, std::uint32_t> counters[] = {
+            {Concat(IfEntry(), {10, ifIndex}), rate},       // ifInOctets
+            {Concat(IfEntry(), {11, ifIndex}), rate / 400}, // ifInUcastPkts
+            {Concat(IfEntry(), {16, ifIndex}), rate / 2},   // ifOutOctets
+            {Concat(IfEntry(), {17, ifIndex}), rate / 800}, // ifOutUcastPkts
+            {Concat(ifXEntry, {6, ifIndex}), rate},         // ifHCInOctets
+            {Concat(ifXEntry, {7, ifIndex}), rate / 400},
+            {Concat(ifXEntry, {10, ifIndex}), rate / 2},    // ifHCOutOctets
+            {Concat(ifXEntry, {11, ifIndex}), rate / 800},
+        };
+        for (const auto& [key, r] : counters)
+            MarkCounter(store, key, r);
+    }
+}
+
+// Error counters that have counted before keep counting: the port has a bad cable.
+void MarkErrorCounters(ObjectMap& store, const OidVec& entry, std::initializer_list<std::pair<SubId, std::uint32_t>> rates)
+{
+    for (const auto& [column, rate] : rates) {
+        ForEachRow(store, Concat(entry, {column}), [&](SubId row, const Value& v) {
+            if (v.integer > 0)
+                MarkCounter(store, Concat(entry, {column, row}), rate);
+        });
+    }
+}
+
+void MarkPortStatistics(ObjectMap& store)
+{
+    // RMON statistics follow the interface they watch, both directions together.
+    const OidVec etherStats = Oid("1.3.6.1.2.1.16.1.1.1");
+    std::vector<std::pair<SubId, SubId>> watched;
+    ForEachRow(store, Concat(etherStats, {2}), [&](SubId row, const Value& source) {
+        const SubId ifIndex = DataSourceIfIndex(source);
+        if (ifIndex != 0 && LinkUp(store, ifIndex))
+            watched.emplace_back(row, ifIndex);
+    });
+    for (const auto& [row, ifIndex] : watched) {
+        const std::uint32_t in = InOctetRate(ifIndex);
+        const std::uint32_t pkts = in / 600 + in / 2 / 700;
+        MarkCounter(store, Concat(etherStats, {4, row}), in + in / 2);
+        MarkCounter(store, Concat(etherStats, {5, row}), pkts);
+        MarkCounter(store, Concat(etherStats, {6, row}), pkts / 100);
+        MarkCounter(store, Concat(etherStats, {7, row}), pkts / 50);
+        const std::uint32_t sharePercent[] = {30, 20, 8, 7, 10, 25};
+        for (SubId k = 0; k < 6; ++k)
+            MarkCounter(store, Concat(etherStats, {14 + k, row}), pkts * sharePercent[k] / 100);
+    }
+    MarkErrorCounters(store, etherStats, {{8, 4}});
+    MarkErrorCounters(store, Oid("1.3.6.1.2.1.10.7.2.1"), {{2, 1}, {3, 3}, {18, 1}});
+
+    // Bridge ports are numbered as their interfaces.
+    const OidVec tpPort = Oid("1.3.6.1.2.1.17.4.4.1");
+    std::vector<SubId> ports;
+    ForEachRow(store, Concat(tpPort, {1}), [&](SubId port, const Value&) {
+        if (LinkUp(store, port))
+            ports.push_back(port);
+    });
+    for (SubId port : ports) {
+        MarkCounter(store, Concat(tpPort, {3, port}), InOctetRate(port) / 600);
+        MarkCounter(store, Concat(tpPort, {4, port}), InOctetRate(port) / 2 / 700);
+    }
+}
+
+// The switch's own IP traffic: management, time and address requests.
+void MarkStackCounters(ObjectMap& store)
+{
+    const std::pair<const char*, std::uint32_t> rates[] = {
+        {"1.3.6.1.2.1.4.3.0", 14},  {"1.3.6.1.2.1.4.9.0", 14}, {"1.3.6.1.2.1.4.10.0", 13},
+        {"1.3.6.1.2.1.5.1.0", 1},   {"1.3.6.1.2.1.5.8.0", 1},  {"1.3.6.1.2.1.5.14.0", 1},
+        {"1.3.6.1.2.1.5.22.0", 1},  {"1.3.6.1.2.1.7.1.0", 9},  {"1.3.6.1.2.1.7.4.0", 9},
+    };
+    for (const auto& [oid, rate] : rates)
+        MarkCounter(store, Oid(oid), rate);
+
+    // snmpInPkts (11.1) to snmpProxyDrops (11.32) are the library's statistics 9 to 40;
+    // snmpEnableAuthenTraps (11.30) is no counter.
+    const OidVec snmp = Oid("1.3.6.1.2.1.11");
+    for (SubId n = 1; n <= 32; ++n) {
+        const auto it = store.find(Concat(snmp, {n, 0}));
+        if (it != store.end() && it->second.tag == Tag::Counter32) {
+            it->second.live = Live::AgentStatistic;
+            it->second.rate = std::uint32_t(STAT_SNMPINPKTS - 1 + n);
+        }
+    }
+}
 
 } // namespace
 
@@ -40,49 +193,45 @@ OidVec LiveObjects::LedStatusOid()
     return Oid(std::string(TRX_VENDOR_ARC) + ".11.113.1.4.2.1.1.5.0");
 }
 
-void LiveObjects::Mark(ObjectMap& store, const std::string& engineId, long engineBoots) const
+void LiveObjects::Mark(ObjectMap& store, const std::string& engineId, long engineBoots)
 {
-    const auto mark = [&](const OidVec& key, Live live) {
-        const auto it = store.find(key);
-        if (it != store.end())
-            it->second.live = live;
-    };
     const auto upTime = Oid("1.3.6.1.2.1.1.3.0");
-    if (store.find(upTime) != store.end())
-        store[upTime] = Value::Int(0, Tag::TimeTicks);
-    mark(upTime, Live::UpTime);
+    const auto up = store.find(upTime);
+    if (up != store.end()) {
+        up->second = Value::Int(kUpTimeAtStartSeconds * 100, Tag::TimeTicks);
+        up->second.live = Live::UpTime;
+    }
 
     const auto led = store.find(LedStatusOid());
     if (led != store.end() && led->second.tag == Tag::OctetString)
         led->second.live = Live::PortLeds;
 
-    // Traffic counters of interfaces that are up grow at a steady, per-port rate.
-    const OidVec ifEntry = Oid("1.3.6.1.2.1.2.2.1");
-    const OidVec ifXEntry = Oid("1.3.6.1.2.1.31.1.1.1");
-    const OidVec operStatus = Concat(ifEntry, {8});
-    for (auto it = store.lower_bound(operStatus); it != store.end() && IsPrefix(operStatus, it->first); ++it) {
-        if (it->first.size() != operStatus.size() + 1 || it->second.integer != 1)
-            continue;
-        const SubId ifIndex = it->first.back();
-        const std::uint32_t octetRate = 20000 + std::uint32_t(ifIndex % 7) * 15000;
-        const std::pair<OidVec, std::uint32_t> counters[] = {
-            {Concat(ifEntry, {10, ifIndex}), octetRate},       // ifInOctets
-            {Concat(ifEntry, {11, ifIndex}), octetRate / 400}, // ifInUcastPkts
-            {Concat(ifEntry, {16, ifIndex}), octetRate / 2},   // ifOutOctets
-            {Concat(ifEntry, {17, ifIndex}), octetRate / 800}, // ifOutUcastPkts
-            {Concat(ifXEntry, {6, ifIndex}), octetRate},       // ifHCInOctets
-            {Concat(ifXEntry, {7, ifIndex}), octetRate / 400},
-            {Concat(ifXEntry, {10, ifIndex}), octetRate / 2},  // ifHCOutOctets
-            {Concat(ifXEntry, {11, ifIndex}), octetRate / 800},
-        };
-        for (const auto& [key, rate] : counters) {
-            const auto c = store.find(key);
-            if (c != store.end() && (c->second.tag == Tag::Counter32 || c->second.tag == Tag::Counter64)) {
-                c->second.live = Live::Counter;
-                c->second.rate = rate;
-            }
-        }
-    }
+    MarkInterfaceCounters(store);
+    MarkPortStatistics(store);
+    MarkStackCounters(store);
+
+    // RMON history: the control entries of the data files decide what is sampled.
+    const OidVec control = Oid("1.3.6.1.2.1.16.2.1.1");
+    m_history.clear();
+    ForEachRow(store, Concat(control, {2}), [&](SubId index, const Value& source) {
+        History h;
+        h.control = index;
+        h.ifIndex = DataSourceIfIndex(source);
+        const auto granted = store.find(Concat(control, {4, index}));
+        const auto interval = store.find(Concat(control, {5, index}));
+        if (h.ifIndex == 0 || granted == store.end() || interval == store.end() || interval->second.integer <= 0)
+            return;
+        h.granted = granted->second.integer;
+        h.intervalSeconds = interval->second.integer;
+        const auto speed = store.find(Concat(IfEntry(), {5, h.ifIndex}));
+        h.speed = LinkUp(store, h.ifIndex) && speed != store.end() ? speed->second.integer : 0;
+        const double bitsPerSecond = 1.5 * InOctetRate(h.ifIndex) * 8;
+        h.loadHundredths = h.speed > 0 ? bitsPerSecond / double(h.speed) * 10000 : 0;
+        const auto crc = store.find(Oid("1.3.6.1.2.1.16.1.1.1.8." + std::to_string(h.ifIndex)));
+        h.faulty = crc != store.end() && crc->second.integer > 0;
+        m_history.push_back(h);
+    });
+    Advance(store);
 
     // The SNMP engine group: a device answers it, and tests read the engine ID from it.
     const OidVec engine = Oid("1.3.6.1.6.3.10.2.1");
@@ -95,6 +244,71 @@ void LiveObjects::Mark(ObjectMap& store, const std::string& engineId, long engin
     time.live = Live::EngineTime;
     store[Concat(engine, {3, 0})] = time;
     store[Concat(engine, {4, 0})] = Value::Int(1500);
+}
+
+void LiveObjects::Start(ObjectMap& store)
+{
+    m_store = &store;
+    snmp_alarm_register(
+        1, SA_REPEAT,
+        [](unsigned int, void* data) {
+            auto* self = static_cast<LiveObjects*>(data);
+            self->Advance(*self->m_store);
+        },
+        this);
+}
+
+void LiveObjects::Advance(ObjectMap& store)
+{
+    const std::int64_t upMs = kUpTimeAtStartSeconds * 1000 + ElapsedMs();
+    const OidVec entry = Oid("1.3.6.1.2.1.16.2.2.1");
+    for (History& h : m_history) {
+        const std::int64_t completed = upMs / (h.intervalSeconds * 1000);
+        const std::int64_t oldest = std::max<std::int64_t>(1, completed - h.granted + 1);
+        for (std::int64_t k = std::max(h.newest + 1, oldest); k <= completed; ++k)
+            AddBucket(store, h, k);
+        // Buckets past the granted number go, oldest first.
+        for (SubId column = 1; column <= 15; ++column) {
+            const OidVec prefix = Concat(entry, {column, h.control});
+            auto it = store.lower_bound(prefix);
+            while (it != store.end() && IsPrefix(prefix, it->first) && std::int64_t(it->first.back()) < oldest)
+                it = store.erase(it);
+        }
+        h.newest = std::max(h.newest, completed);
+    }
+}
+
+void LiveObjects::AddBucket(ObjectMap& store, const History& h, std::int64_t sample) const
+{
+    // Busier by day than by night, uneven from interval to interval, now and then a burst.
+    const double middle = (double(sample) - 0.5) * double(h.intervalSeconds);
+    const double daily = 0.55 + 0.45 * std::sin(2 * M_PI * (middle / 86400.0 - 0.25));
+    const std::uint64_t noise = Mix(h.control * 7919 + h.ifIndex, std::uint64_t(sample));
+    const double jitter = 0.75 + double(noise % 1000) / 2000.0;
+    const double burst = noise % 23 == 0 ? 3.0 : 1.0;
+    const std::int64_t utilization =
+        std::clamp<std::int64_t>(std::llround(h.loadHundredths * 2 * daily * jitter * burst), 0, 10000);
+    const std::int64_t octets =
+        std::llround(double(utilization) / 10000.0 * double(h.speed) / 8 * double(h.intervalSeconds));
+    const std::int64_t pkts = octets / 650;
+    const std::int64_t crc = h.faulty ? std::int64_t(4 * h.intervalSeconds * jitter) : 0;
+
+    const OidVec entry = Oid("1.3.6.1.2.1.16.2.2.1");
+    const OidVec row = {h.control, SubId(sample)};
+    const auto put = [&](SubId column, Value v) { store[Concat(Concat(entry, {column}), row)] = std::move(v); };
+    const auto counter = [](std::int64_t v) { return Value::Int(v & 0xFFFFFFFF, Tag::Counter32); };
+    put(1, Value::Int(h.control));
+    put(2, Value::Int(sample));
+    put(3, Value::Int(((sample - 1) * h.intervalSeconds * 100) & 0xFFFFFFFF, Tag::TimeTicks));
+    put(4, counter(0));
+    put(5, counter(octets));
+    put(6, counter(pkts));
+    put(7, counter(pkts / 100));
+    put(8, counter(pkts / 50));
+    put(9, counter(crc));
+    for (SubId column = 10; column <= 14; ++column)
+        put(column, counter(0));
+    put(15, Value::Int(utilization));
 }
 
 Value LiveObjects::Render(const Value& stored) const
@@ -116,6 +330,9 @@ Value LiveObjects::Render(const Value& stored) const
         v.integer = std::int64_t(stored.tag == Tag::Counter32 ? grown & 0xFFFFFFFF : grown);
         break;
     }
+    case Live::AgentStatistic:
+        v.integer = snmp_get_statistic(int(stored.rate));
+        break;
     case Live::PortLeds: {
         const std::int64_t slot = ms / kActivitySlotMs;
         for (std::size_t k = 1; 2 * k < v.bytes.size(); ++k) {

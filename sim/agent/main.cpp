@@ -225,6 +225,7 @@ int main(int argc, char** argv)
     int status = 0;
     if (Agent::Start(setup, handler, bound, error)) {
         Faults::Install(options.delayMs, options.dropEvery);
+        live.Start(store);
         std::cout << "trxsim: listening on " << bound << std::endl;
         Agent::Run(g_stop);
         Faults::Uninstall();

@@ -28,6 +28,7 @@ enum class Live : std::uint8_t {
     EngineTime,   // snmpEngineTime: seconds since start
     PortLeds,     // front-panel LED octets: activity bits change over time
     Counter,      // traffic counter: stored value plus `rate` per second since start
+    AgentStatistic, // the agent library's statistic number `rate` (the SNMP group)
 };
 
 struct Value {
@@ -36,7 +37,7 @@ struct Value {
     std::string bytes;          // OctetString, Opaque, IpAddress (4 octets)
     OidVec oid;                 // ObjectId
     Live live = Live::None;
-    std::uint32_t rate = 0;     // Live::Counter: increase per second
+    std::uint32_t rate = 0;     // Live::Counter: increase per second; Live::AgentStatistic: which
 
     static Value Int(std::int64_t v, Tag t = Tag::Integer)
     {

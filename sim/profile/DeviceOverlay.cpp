@@ -45,6 +45,21 @@ std::string PortMac(int port)
     return Octets({0x00, 0x00, 0x5e, 0x00, 0x53, 0x10 + port});
 }
 
+// Octets a linked port has received and sent before trxsim started (LiveObjects lets them
+// grow); the interface, RMON and bridge counters of a port all start from these.
+std::int64_t InOctetsAtStart(int port)
+{
+    return PortState(port) != '-' ? 183'000'000LL * port % 3'900'000'000LL : 0;
+}
+
+std::int64_t OutOctetsAtStart(int port)
+{
+    return PortState(port) != '-' ? 97'000'000LL * port % 3'900'000'000LL : 0;
+}
+
+// The port with a bad cable: its error counters are not zero and keep growing.
+constexpr int kFaultyPort = 14;
+
 void ReplaceTable(DeviceProfile& p, const OidVec& entry)
 {
     auto it = p.objects.lower_bound(entry);
@@ -95,9 +110,8 @@ void AddInterfaces(DeviceProfile& p)
         const char state = PortState(port);
         const bool up = state != '-';
         const std::int64_t mbps = state == 'A' ? 100 : 1000;
-        // Counters of a port that has been up for a while; LiveObjects lets them grow.
-        const std::int64_t inOctets = up ? 183'000'000LL * port % 3'900'000'000LL : 0;
-        const std::int64_t outOctets = up ? 97'000'000LL * port % 3'900'000'000LL : 0;
+        const std::int64_t inOctets = InOctetsAtStart(port);
+        const std::int64_t outOctets = OutOctetsAtStart(port);
         Put(p, ifEntry + "1", i, Value::Int(port));
         Put(p, ifEntry + "2", i, Value::Octets(port > 24 ? "Port " + std::to_string(port) + " (combo)" : "Port " + std::to_string(port)));
         Put(p, ifEntry + "3", i, Value::Int(6));   // ethernetCsmacd
@@ -236,6 +250,90 @@ void AddAddressTables(DeviceProfile& p)
     }
 }
 
+// More stations than the ones the ARP cache knows, and the bridge's own address: both
+// forwarding databases (dot1dTpFdbTable and dot1qTpFdbTable of VLAN 1) list them.
+void AddLearnedStations(DeviceProfile& p)
+{
+    const struct {
+        int port;
+        int count;
+    } stations[] = {{1, 4}, {2, 2}, {6, 3}, {9, 1}, {16, 5}, {21, 2}, {24, 1}};
+    const std::string qFdb = "1.3.6.1.2.1.17.7.1.2.2.1.";
+    const std::string dFdb = "1.3.6.1.2.1.17.4.3.1.";
+    const auto add = [&](const std::string& mac, int port, int status) {
+        OidVec macSub;
+        for (unsigned char c : mac)
+            macSub.push_back(c);
+        Put(p, qFdb + "2", Concat({1}, macSub), Value::Int(port));
+        Put(p, qFdb + "3", Concat({1}, macSub), Value::Int(status));
+        Put(p, dFdb + "1", macSub, Value::Octets(mac));
+        Put(p, dFdb + "2", macSub, Value::Int(port));
+        Put(p, dFdb + "3", macSub, Value::Int(status));
+    };
+    int n = 0;
+    for (const auto& [port, count] : stations) {
+        for (int k = 0; k < count; ++k, ++n)
+            add(Octets({0x00, 0x00, 0x5e, 0x00, 0x53, 0xa0 + n}), port, 3);   // learned
+    }
+    add(Octets({0x00, 0x00, 0x5e, 0x00, 0x53, 0x10}), 0, 4);                  // self
+}
+
+// Per-port statistics of EtherLike-MIB (dot3StatsTable), RMON (etherStatsTable, one entry
+// per port) and BRIDGE-MIB (dot1dTpPortTable), from the same traffic as the interfaces'
+// counters; LiveObjects lets them grow.
+void AddPortStatistics(DeviceProfile& p)
+{
+    const std::string dot3 = "1.3.6.1.2.1.10.7.2.1.";
+    const std::string ether = "1.3.6.1.2.1.16.1.1.1.";
+    const std::string tpPort = "1.3.6.1.2.1.17.4.4.1.";
+    Entry(p, "1.3.6.1.2.1.10.7.2.1", "i");
+    Entry(p, "1.3.6.1.2.1.16.1.1.1", "i");
+    Entry(p, "1.3.6.1.2.1.17.4.4.1", "i");
+    const auto counter = [](std::int64_t v) { return Value::Int(v & 0xFFFFFFFF, Tag::Counter32); };
+    for (int port = 1; port <= kPorts; ++port) {
+        const OidVec i = {SubId(port)};
+        const bool up = PortState(port) != '-';
+        const bool faulty = port == kFaultyPort;
+        const std::int64_t in = InOctetsAtStart(port);
+        const std::int64_t out = OutOctetsAtStart(port);
+
+        Put(p, dot3 + "1", i, Value::Int(port));
+        for (int column : {4, 5, 6, 7, 8, 9, 10, 11, 13, 16})
+            Put(p, dot3 + std::to_string(column), i, counter(0));
+        Put(p, dot3 + "2", i, counter(faulty ? 37 : 0));     // alignment errors
+        Put(p, dot3 + "3", i, counter(faulty ? 412 : 0));    // FCS errors
+        Put(p, dot3 + "18", i, counter(faulty ? 95 : 0));    // symbol errors
+        Put(p, dot3 + "19", i, Value::Int(up ? 3 : 1));      // fullDuplex, unknown
+        Put(p, dot3 + "20", i, Value::Int(2));               // no rate control
+        Put(p, dot3 + "21", i, Value::Int(up ? 1 : 3));      // rateControlOff, unknown
+
+        const std::int64_t octets = in + out;
+        const std::int64_t pkts = in / 600 + out / 700;
+        Put(p, ether + "1", i, Value::Int(port));
+        Put(p, ether + "2", i, Value::Oid(Concat(O("1.3.6.1.2.1.2.2.1.1"), i)));
+        Put(p, ether + "3", i, counter(0));
+        Put(p, ether + "4", i, counter(octets));
+        Put(p, ether + "5", i, counter(pkts));
+        Put(p, ether + "6", i, counter(pkts / 100));
+        Put(p, ether + "7", i, counter(pkts / 50));
+        Put(p, ether + "8", i, counter(faulty ? 449 : 0));
+        for (int column : {9, 10, 11, 12, 13})
+            Put(p, ether + std::to_string(column), i, counter(0));
+        // Frame sizes: many small frames, a peak of full-size ones.
+        const int sharePercent[] = {30, 20, 8, 7, 10, 25};
+        for (int k = 0; k < 6; ++k)
+            Put(p, ether + std::to_string(14 + k), i, counter(pkts * sharePercent[k] / 100));
+        Put(p, ether + "20", i, Value::Octets("monitor"));
+        Put(p, ether + "21", i, Value::Int(1));              // valid
+
+        Put(p, tpPort + "1", i, Value::Int(port));
+        Put(p, tpPort + "2", i, Value::Int(1500));
+        Put(p, tpPort + "3", i, counter(in / 600));
+        Put(p, tpPort + "4", i, counter(out / 700));
+        Put(p, tpPort + "5", i, counter(up ? port % 4 : 0));
+    }
+}
+
 // The front-panel LED octets (66): power, console, then state and colour of positions 1-32.
 void AddLeds(DeviceProfile& p)
 {
@@ -268,6 +366,8 @@ void AddDeviceOverlay(DeviceProfile& profile)
     AddInterfaces(profile);
     AddVlans(profile);
     AddAddressTables(profile);
+    AddLearnedStations(profile);
+    AddPortStatistics(profile);
     AddLeds(profile);
 }
 
