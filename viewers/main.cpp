@@ -1,0 +1,9 @@
+#include "ViewerProgram.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return RunViewer(app);
+}
