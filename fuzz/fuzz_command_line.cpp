@@ -1,4 +1,5 @@
-// The start-up's reading of the command line and of the per-agent configuration file.
+// The start-up's reading of the command line and of the per-agent configuration file, as
+// the module reads its own and as the viewer programs read theirs.
 // Input: the file's contents, a zero byte, then one argument per line.
 #include "FuzzSupport.h"
 
@@ -27,12 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QStringList arguments = in.RestText().split(QLatin1Char('\n'));
 
-    ResetSessionDefaults();
-    AgentParameters texts;
-    try {
-        AgentConfiguration::ProcessArguments(arguments, directory, texts);
-    } catch (const KvException&) {
-        // A value that is no integer ends the start with a message: a defined outcome.
+    for (const auto process : {&AgentConfiguration::ProcessArguments, &AgentConfiguration::ProcessViewerArguments}) {
+        ResetSessionDefaults();
+        AgentParameters texts;
+        try {
+            process(arguments, directory, texts);
+        } catch (const KvException&) {
+            // A value that is no integer ends the start with a message: a defined outcome.
+        }
     }
     return 0;
 }

@@ -3,6 +3,9 @@
 #include "platform/InstallLayout.h"
 #include "platform/Paths.h"
 #include "platform/ProgramStart.h"
+#include "platform/Registry.h"
+
+#include <QFile>
 
 QString ViewerProgramName(const QString& viewerArgument)
 {
@@ -53,6 +56,10 @@ bool LaunchViewer(const AgentParameters& parameters, const QString& viewerArgume
     QStringList arguments =
         SplitViewerCommandLine(MakeViewerCommandLine(parameters, viewerArgument) + QLatin1Char(' ') + extra);
     arguments.removeFirst(); // the program itself
+    // A viewer installed in another folder than the module reads the module's settings
+    // store (where the per-agent files are found): the environment it inherits names it.
+    if (qEnvironmentVariableIsEmpty("TRX_SETTINGS_FILE"))
+        qputenv("TRX_SETTINGS_FILE", QFile::encodeName(Registry::StoreFile()));
     if (!StartProgramIn(ViewerDirectories(), program, arguments, error))
         return false;
     SetViewerAgentAddress(parameters.Address);

@@ -28,8 +28,9 @@ QStringList SplitViewerCommandLine(const QString& line);
 QStringList ViewerDirectories();
 
 // Builds the line, appends " " + extra and starts the program detached, without a
-// shell, looked up in ViewerDirectories() and then on PATH. Returns false with the
-// reason in *error when it could not be started.
+// shell, looked up in ViewerDirectories() and then on PATH. The program inherits
+// TRX_SETTINGS_FILE naming the module's settings store. Returns false with the reason in
+// *error when it could not be started.
 bool LaunchViewer(const AgentParameters& parameters, const QString& viewerArgument, const QString& extra,
                   QString* error = nullptr);
 

@@ -2,6 +2,7 @@
 #include "platform/InstallLayout.h"
 #include "platform/Paths.h"
 #include "platform/ProgramStart.h"
+#include "platform/Registry.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
@@ -158,6 +159,25 @@ TEST_F(ViewerOnPath, StartsTheNamedProgramWithTheSplitArgumentsAndNoShell)
                            "/TRmon_AlarmEvent"}));
     EXPECT_FALSE(QFileInfo::exists(marker));
     EXPECT_EQ(ViewerAgentAddress(), "127.0.0.1");
+}
+
+TEST_F(ViewerOnPath, TheViewerReadsTheModulesSettingsStoreWhereverItIsInstalled)
+{
+    QFile script(QDir(m_dir.path()).filePath("Bridge"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$TRX_SETTINGS_FILE\" > '%1.part'\nmv '%1.part' '%1'\n")
+                     .arg(m_output)
+                     .toUtf8());
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray saved = qgetenv("TRX_SETTINGS_FILE");
+    qunsetenv("TRX_SETTINGS_FILE");
+    const QString store = Registry::StoreFile();
+    QString error;
+    const bool started = LaunchViewer(V1Parameters(), "/TBridge_Forwarding", "", &error);
+    qputenv("TRX_SETTINGS_FILE", saved);
+    ASSERT_TRUE(started) << error.toStdString();
+    EXPECT_EQ(ReceivedArguments(), QStringList({store}));
 }
 
 TEST_F(ViewerOnPath, SnmpV3ArgumentsArriveInOrder)
