@@ -106,8 +106,11 @@ TEST_F(SimProtocolTest, WalkOfTheWholeStoreEndsAtTheEndOfTheView)
     for (const QString& line : lines)
         walked << line.section(' ', 0, 0).mid(1);
     const QString last = walked.last();
-    // Everything of the profile, in its order, plus the SNMP engine group the agent adds.
-    walked.removeIf([](const QString& o) { return o.startsWith(QStringLiteral("1.3.6.1.6.3.10.2.1.")); });
+    // Everything of the profile, in its order, plus what the agent adds: the SNMP engine
+    // group and the RMON history buckets, one more per interval.
+    walked.removeIf([](const QString& o) {
+        return o.startsWith(QStringLiteral("1.3.6.1.6.3.10.2.1.")) || o.startsWith(QStringLiteral("1.3.6.1.2.1.16.2.2.1."));
+    });
     ASSERT_EQ(walked.size(), oids.size());
     for (qsizetype i = 0; i < oids.size(); ++i)
         ASSERT_EQ(walked[i].toStdString(), oids[i].toStdString()) << "position " << i;
