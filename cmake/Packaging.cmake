@@ -43,7 +43,7 @@ install(PROGRAMS ${CMAKE_SOURCE_DIR}/resources/linux/trx5500module-demo DESTINAT
 if(TARGET trxviewer)
   install(TARGETS trxviewer RUNTIME DESTINATION ${TRX_INSTALL_VIEWERDIR})
   install(CODE "
-    set(dir \"\$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${TRX_INSTALL_VIEWERDIR}\")
+    set(dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TRX_INSTALL_VIEWERDIR}\")
     if(IS_ABSOLUTE \"${TRX_INSTALL_VIEWERDIR}\")
       set(dir \"\$ENV{DESTDIR}${TRX_INSTALL_VIEWERDIR}\")
     endif()
