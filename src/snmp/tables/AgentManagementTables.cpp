@@ -24,9 +24,6 @@ const UISnmpVar BasicManagementVars[] = {
     {nullptr, nullptr, 0, 0},
 };
 
-const KvOptionList RowStatusOptions{{1, "active"},       {2, "notInService"}, {3, "notReady"},
-                                    {4, "createAndGo"}, {5, "createAndWait"}, {6, "destroy"}};
-
 const UISnmpVar TrustedHostVars[] = {
     {TRX_VENDOR_ARC ".12.1.2.10.1.1.1", "Index", Syntax::Integer, Access::Index},
     {TRX_VENDOR_ARC ".12.1.2.10.1.1.2", "IP Address", Syntax::IpAddress, Access::ReadWrite},
@@ -55,5 +52,86 @@ const UISnmpVar FdbClearAllStateVars[] = {
 
 const UISnmpVar DeleteAllTrustedHostVars[] = {
     {TRX_VENDOR_ARC ".12.1.2.10.2", "Delete All Trusted Host", Syntax::Integer, Access::ReadWrite, &NoneStartOptions},
+    {nullptr, nullptr, 0, 0},
+};
+
+const UISnmpVar BasicInformationVars[] = {
+    {TRX_VENDOR_ARC ".12.1.1.1", "Firmware Version", Syntax::DisplayString, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.3", "Hardware Version", Syntax::DisplayString, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.4", "Boot PROM Version", Syntax::DisplayString, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.5", "System MAC Address", Syntax::MacAddress, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.7", "Serial Number", Syntax::DisplayString, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.11", "Device Type", Syntax::DisplayString, Access::Read},
+    {nullptr, nullptr, 0, 0},
+};
+
+const UISnmpVar CpuUtilizationVars[] = {
+    {TRX_VENDOR_ARC ".12.1.1.6.1", "Five Seconds (%)", Syntax::Integer, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.6.2", "One Minute (%)", Syntax::Integer, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.6.3", "Five Minutes (%)", Syntax::Integer, Access::Read},
+    {nullptr, nullptr, 0, 0},
+};
+
+const UISnmpVar PortUtilizationVars[] = {
+    {TRX_VENDOR_ARC ".12.1.1.8.1.1", "Port", Syntax::Integer, Access::Index},
+    {TRX_VENDOR_ARC ".12.1.1.8.1.2", "TX (Frames/s)", Syntax::Gauge32, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.8.1.3", "RX (Frames/s)", Syntax::Gauge32, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.8.1.4", "Utilization (%)", Syntax::Integer, Access::Read},
+    {nullptr, nullptr, 0, 0},
+};
+
+const UISnmpVar DramUtilizationVars[] = {
+    {TRX_VENDOR_ARC ".12.1.1.9.1.1", "Unit", Syntax::Integer, Access::Index},
+    {TRX_VENDOR_ARC ".12.1.1.9.1.2", "Total DRAM (KB)", Syntax::Gauge32, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.9.1.3", "Used DRAM (KB)", Syntax::Gauge32, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.9.1.4", "Utilization (%)", Syntax::Integer, Access::Read},
+    {nullptr, nullptr, 0, 0},
+};
+
+const UISnmpVar FlashUtilizationVars[] = {
+    {TRX_VENDOR_ARC ".12.1.1.10.1.1", "Unit", Syntax::Integer, Access::Index},
+    {TRX_VENDOR_ARC ".12.1.1.10.1.2", "Total Flash (KB)", Syntax::Gauge32, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.10.1.3", "Used Flash (KB)", Syntax::Gauge32, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.1.10.1.4", "Utilization (%)", Syntax::Integer, Access::Read},
+    {nullptr, nullptr, 0, 0},
+};
+
+const UISnmpVar MultipleImageManagementVars[] = {
+    {TRX_VENDOR_ARC ".12.1.2.7.1.1", "Image ID", Syntax::Integer, Access::Index},
+    {TRX_VENDOR_ARC ".12.1.2.7.1.2", "Version", Syntax::DisplayString, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.2.7.1.3", "Size (Bytes)", Syntax::Gauge32, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.2.7.1.4", "Update Time", Syntax::DisplayString, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.2.7.1.5", "From", Syntax::DisplayString, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.2.7.1.6", "User", Syntax::DisplayString, Access::Read},
+    {TRX_VENDOR_ARC ".12.1.2.7.1.7", "Boot Up Image", Syntax::Integer, Access::ReadWrite, &YesNoOptions},
+    {nullptr, nullptr, 0, 0},
+};
+
+const KvOptionList BaudRateOptions{{1, "9600"}, {2, "19200"}, {3, "38400"}, {4, "115200"}};
+const KvOptionList AutoLogoutOptions{
+    {1, "never"}, {2, "2-minutes"}, {3, "5-minutes"}, {4, "10-minutes"}, {5, "15-minutes"}};
+
+const UISnmpVar ConsoleModeControlVars[] = {
+    {TRX_VENDOR_ARC ".12.1.5.1", "Baud Rate", Syntax::Integer, Access::ReadWrite, &BaudRateOptions},
+    {TRX_VENDOR_ARC ".12.1.5.2", "Auto Logout", Syntax::Integer, Access::ReadWrite, &AutoLogoutOptions},
+    {nullptr, nullptr, 0, 0},
+};
+
+const UISnmpVar GratuitousArpInformationVars[] = {
+    {TRX_VENDOR_ARC ".12.1.2.12.2.1", "Send On IP Interface Status Up", Syntax::Integer, Access::ReadWrite,
+     &DisabledEnabledOptions},
+    {TRX_VENDOR_ARC ".12.1.2.12.2.2", "Send On Duplicate IP Detected", Syntax::Integer, Access::ReadWrite,
+     &DisabledEnabledOptions},
+    {TRX_VENDOR_ARC ".12.1.2.12.2.3", "Gratuitous ARP Learning", Syntax::Integer, Access::ReadWrite,
+     &DisabledEnabledOptions},
+    {TRX_VENDOR_ARC ".12.1.2.12.2.5", "Gratuitous ARP Trap", Syntax::Integer, Access::ReadWrite, &DisabledEnabledOptions},
+    {TRX_VENDOR_ARC ".12.1.2.12.2.6", "Gratuitous ARP Log", Syntax::Integer, Access::ReadWrite, &DisabledEnabledOptions},
+    {nullptr, nullptr, 0, 0},
+};
+
+const UISnmpVar GratuitousArpVars[] = {
+    {TRX_VENDOR_ARC ".12.1.2.12.2.4.1.1", "IP Interface Name", Syntax::DisplayString, Access::Index},
+    {TRX_VENDOR_ARC ".12.1.2.12.2.4.1.2", "Periodical Send Interval (s)", Syntax::Integer, Access::ReadWrite},
+    {TRX_VENDOR_ARC ".12.1.2.12.2.4.1.3", "IP Address", Syntax::IpAddress, Access::Read},
     {nullptr, nullptr, 0, 0},
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BasicMenuOptions.h"
 #include "snmp/UISnmpVar.h"
 #include "values/KvOptionList.h"
 
@@ -8,5 +9,3 @@
 // IfX Table: kind 3, one index column (the interface index of the interfaces table). It
 // holds 64-bit counters: its view switches SNMPv1 to SNMPv2c while open.
 extern const UISnmpVar IfXTableVars[];
-extern const KvOptionList IfXEnabledOptions;
-extern const KvOptionList IfXTruthOptions;
