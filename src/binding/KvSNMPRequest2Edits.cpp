@@ -147,6 +147,21 @@ QList<QLineEdit*> LineEdits(const QList<QWidget*>& controls)
     return edits;
 }
 
+// The bitmap of a port list for a variable that holds none (a row being added): whole
+// octets up to the highest port listed, within the 64 ports of a unit.
+bool NewPortBitmap(const QString& portList, QString& outHex)
+{
+    constexpr int kUnitPorts = 64;
+    QString full;
+    if (!PortListToBitmap(portList, QString(kUnitPorts / 4, QLatin1Char('0')), full))
+        return false;
+    qsizetype octets = full.size() / 2;
+    while (octets > 1 && full.mid((octets - 1) * 2, 2) == QLatin1String("00"))
+        --octets;
+    outHex = full.left(octets * 2);
+    return true;
+}
+
 } // namespace
 
 KvSNMPRequest2Edits::KvSNMPRequest2Edits(QWidget* owner)
@@ -608,8 +623,10 @@ QString KvSNMPRequest2Edits::PartText(const Binding& b, const QString& currentVa
         if (b.type != Syntax::HexString || IsSpecial(text))
             return text;
         // The port list against the bitmap the variable holds; a list it refuses leaves
-        // that bitmap as it is.
+        // that bitmap as it is. A new row's variable holds none yet.
         QString bitmap;
+        if (currentValue.isEmpty())
+            return NewPortBitmap(text, bitmap) ? bitmap : currentValue;
         return PortListToBitmap(text, currentValue, bitmap) ? bitmap : currentValue;
     }
 
