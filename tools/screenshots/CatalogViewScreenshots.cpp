@@ -60,6 +60,17 @@ const CatalogShot kShots[] = {
     {"l2-bpdu-protection", "GlobalSettings11", false},
     {"l2-bpdu-tunnel", "Information3", false},
     {"l2-pppoe", "PPPoECircuitIDInsertion1", false},
+    // One view of each of the Basic Configuration, RMON, Bridge, VLAN, SNMP V3, Layer 3
+    // and Single IP menus.
+    {"basic-cable-diagnostics", "CableDiagnostics1", false},
+    {"basic-system-time", "SystemTime1", false},
+    {"rmon-control", "RMONControl1", false},
+    {"bridge-mstp-instances", "MSTPInstanceControl1", false},
+    {"vlan-multiply", "VLANMultiplyManagement1", false},
+    {"vlan-translation-add", "VLANTranslationCVIDTable1", true},
+    {"snmpv3-users", "UserTable1", false},
+    {"l3-ip-control", "IPControlTable1", false},
+    {"single-ip-neighbors", "NeighborSwitch1", false},
 };
 
 // Grabs the dialog that the view's Add button opens, from the event loop the dialog runs.
