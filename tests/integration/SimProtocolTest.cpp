@@ -106,14 +106,18 @@ TEST_F(SimProtocolTest, WalkOfTheWholeStoreEndsAtTheEndOfTheView)
     for (const QString& line : lines)
         walked << line.section(' ', 0, 0).mid(1);
     const QString last = walked.last();
-    // Everything of the profile, in its order, plus what the agent adds: the SNMP engine
-    // group and the RMON history buckets, one more per interval.
-    walked.removeIf([](const QString& o) {
+    // Everything of the profile, in its order; what the agent adds itself (the SNMP engine
+    // group, and the RMON history buckets, one more per interval) is left out of both, as
+    // the profile may list the engine group too.
+    const auto addedByAgent = [](const QString& o) {
         return o.startsWith(QStringLiteral("1.3.6.1.6.3.10.2.1.")) || o.startsWith(QStringLiteral("1.3.6.1.2.1.16.2.2.1."));
-    });
-    ASSERT_EQ(walked.size(), oids.size());
-    for (qsizetype i = 0; i < oids.size(); ++i)
-        ASSERT_EQ(walked[i].toStdString(), oids[i].toStdString()) << "position " << i;
+    };
+    walked.removeIf(addedByAgent);
+    QStringList served = oids;
+    served.removeIf(addedByAgent);
+    ASSERT_EQ(walked.size(), served.size());
+    for (qsizetype i = 0; i < served.size(); ++i)
+        ASSERT_EQ(walked[i].toStdString(), served[i].toStdString()) << "position " << i;
 
     // GETBULK walks the same objects; SNMPv1 walks all but the Counter64 ones.
     const SnmpToolResult bulk = Sim().Tool(QStringLiteral("snmpbulkwalk"), V2c() << QStringLiteral("-Cr25"), {QStringLiteral(".1")});
