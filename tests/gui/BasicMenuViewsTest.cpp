@@ -5,9 +5,7 @@
 #include "MainWindowHarness.h"
 #include "ViewTestDriver.h"
 
-#include "binding/KvSNMPRequest2Edits.h"
 #include "platform/ListView.h"
-#include "platform/StatusBar.h"
 #include "support/DialogRecorder.h"
 #include "views/ConfigFormUnit.h"
 
@@ -85,21 +83,6 @@ void Fill(QWidget* form, const std::vector<Field>& fields)
     }
 }
 
-QString StatusLine(QWidget* window)
-{
-    for (StatusBar* bar : window->findChildren<StatusBar*>()) {
-        if (!bar->SimpleText().isEmpty())
-            return bar->SimpleText();
-    }
-    return QString();
-}
-
-// A view that has read and is not walking any more.
-bool Settled(TConfigForm* view)
-{
-    return view && view->ActiveBinding() && !view->ActiveBinding()->busy() && StatusLine(view).startsWith("Get:");
-}
-
 class BasicMenuViews : public SimTest {
 protected:
     // Opens the menu entry and runs `step` on its view each tick until it returns true,
@@ -142,12 +125,12 @@ TEST_P(EditorWrite, StoresTheField)
     DialogRecorder dialogs;
     QString status;
     Drive(c.item, [&](TConfigForm* view) {
-        if (!Settled(view))
+        if (!view || !view->HasRead())
             return false;
         EXPECT_EQ(view->ViewKind(), TConfigForm::ViewEditor);
         Fill(view, {c.field});
         view->findChild<QPushButton*>("btnSetChecked")->click();
-        status = StatusLine(view);
+        status = view->ActiveStatus();
         return true;
     });
     EXPECT_TRUE(status.startsWith("Set: Ok!")) << status.toStdString();
@@ -218,7 +201,7 @@ TEST_P(ListAddDelete, CreatesTheRowAndDestroysIt)
     std::optional<QStringList> added;
     bool listedAfterAdd = false;
     Drive(c.item, [&](TConfigForm* view) {
-        if (!Settled(view))
+        if (!view || !view->HasRead())
             return false;
         ListView* list = view->findChild<ListView*>();
         if (!list) {
