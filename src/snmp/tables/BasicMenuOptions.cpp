@@ -1,7 +1,5 @@
 #include "BasicMenuOptions.h"
 
-const KvOptionList DisabledEnabledOptions{{2, "disabled"}, {3, "enabled"}};
-const KvOptionList EnabledDisabledOptions{{1, "enabled"}, {2, "disabled"}};
 const KvOptionList TrueFalseOptions{{1, "true"}, {2, "false"}};
 const KvOptionList YesNoOptions{{1, "yes"}, {2, "no"}};
 const KvOptionList RowStatusOptions{{1, "active"},      {2, "notInService"},  {3, "notReady"},

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "SecurityMenuOptions.h"
 #include "values/KvOptionList.h"
 
 // Option lists that several views of the Basic Configuration, RMON, Bridge, VLAN, SNMP V3,
-// Layer 3 and Single IP menus share.
+// Layer 3 and Single IP menus share. The two state lists are the Security menus' ones:
+// DisabledEnabledOptions (2 "disabled", 3 "enabled") for the device's own switches,
+// EnabledDisabledOptions (1 "enabled", 2 "disabled") for the standard MIBs' EnabledStatus.
 
-// The device's own switches: 2 "disabled", 3 "enabled".
-extern const KvOptionList DisabledEnabledOptions;
-// The standard MIBs' EnabledStatus and the like: 1 "enabled", 2 "disabled".
-extern const KvOptionList EnabledDisabledOptions;
 // TruthValue as the standards define it: 1 "true", 2 "false".
 extern const KvOptionList TrueFalseOptions;
 // 1 "yes", 2 "no".
