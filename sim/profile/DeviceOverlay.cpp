@@ -227,6 +227,7 @@ void AddAddressTables(DeviceProfile& p)
         OidVec macSub;
         for (unsigned char c : mac)
             macSub.push_back(c);
+        Put(p, qFdb + "1", Concat({1}, macSub), Value::Octets(mac));
         Put(p, qFdb + "2", Concat({1}, macSub), Value::Int(port));
         Put(p, qFdb + "3", Concat({1}, macSub), Value::Int(3));   // learned
         Put(p, dFdb + "1", macSub, Value::Octets(mac));
@@ -264,6 +265,7 @@ void AddLearnedStations(DeviceProfile& p)
         OidVec macSub;
         for (unsigned char c : mac)
             macSub.push_back(c);
+        Put(p, qFdb + "1", Concat({1}, macSub), Value::Octets(mac));
         Put(p, qFdb + "2", Concat({1}, macSub), Value::Int(port));
         Put(p, qFdb + "3", Concat({1}, macSub), Value::Int(status));
         Put(p, dFdb + "1", macSub, Value::Octets(mac));
@@ -276,6 +278,19 @@ void AddLearnedStations(DeviceProfile& p)
             add(Octets({0x00, 0x00, 0x5e, 0x00, 0x53, 0xa0 + n}), port, 3);   // learned
     }
     add(Octets({0x00, 0x00, 0x5e, 0x00, 0x53, 0x10}), 0, 4);                  // self
+}
+
+// Filtering database 1 (VLAN 1) with the count of the stations it has learned.
+void AddFilteringDatabase(DeviceProfile& p)
+{
+    const std::string fdb = "1.3.6.1.2.1.17.7.1.2.1.1.";
+    Entry(p, "1.3.6.1.2.1.17.7.1.2.1.1", "i");
+    const OidVec statuses = Concat(O("1.3.6.1.2.1.17.7.1.2.2.1.3"), {1});
+    std::int64_t learned = 0;
+    for (auto it = p.objects.lower_bound(statuses); it != p.objects.end() && IsPrefix(statuses, it->first); ++it)
+        learned += it->second.integer == 3 ? 1 : 0;
+    Put(p, fdb + "1", {1}, Value::Int(1, Tag::Gauge32));
+    Put(p, fdb + "2", {1}, Value::Int(learned, Tag::Counter32));
 }
 
 // Per-port statistics of EtherLike-MIB (dot3StatsTable), RMON (etherStatsTable, one entry
@@ -367,6 +382,7 @@ void AddDeviceOverlay(DeviceProfile& profile)
     AddVlans(profile);
     AddAddressTables(profile);
     AddLearnedStations(profile);
+    AddFilteringDatabase(profile);
     AddPortStatistics(profile);
     AddLeds(profile);
 }
