@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace trxsim {
 
@@ -176,6 +177,74 @@ void MarkStackCounters(ObjectMap& store)
     }
 }
 
+// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian calendar).
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = unsigned(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + std::int64_t(doe) - 719468;
+}
+
+void CivilFromDays(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d)
+{
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = unsigned(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = std::int64_t(yoe) + era * 400 + (m <= 2);
+}
+
+bool IsDateAndTime(const Value& v)
+{
+    return v.tag == Tag::OctetString && (v.bytes.size() == 8 || v.bytes.size() == 11);
+}
+
+// DateAndTime octets `ms` later; the time zone octets stay. A date that is none stays.
+std::string ClockLater(const std::string& octets, std::int64_t ms)
+{
+    const auto at = [&](std::size_t i) { return unsigned(std::uint8_t(octets[i])); };
+    const unsigned month = at(2), day = at(3);
+    if (month < 1 || month > 12 || day < 1 || day > 31 || ms <= 0)
+        return octets;
+    const std::int64_t year = std::int64_t(at(0) << 8 | at(1));
+    const std::int64_t tenths = ((DaysFromCivil(year, month, day) * 24 + at(4)) * 60 + at(5)) * 600
+                                + std::int64_t(at(6)) * 10 + at(7) + ms / 100;
+    std::int64_t y = 0;
+    unsigned m = 0, d = 0;
+    CivilFromDays(tenths / 864000, y, m, d);
+    const std::int64_t inDay = tenths % 864000;
+    std::string later = octets;
+    const unsigned fields[] = {unsigned(y >> 8) & 0xFF, unsigned(y) & 0xFF, m, d, unsigned(inDay / 36000),
+                               unsigned(inDay / 600 % 60), unsigned(inDay / 10 % 60), unsigned(inDay % 10)};
+    for (std::size_t i = 0; i < 8; ++i)
+        later[i] = char(fields[i]);
+    return later;
+}
+
+// The host's local time as 11 DateAndTime octets.
+std::string LocalNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm tm {};
+    localtime_r(&now, &tm);
+    const long offset = tm.tm_gmtoff / 60;
+    const long absolute = offset < 0 ? -offset : offset;
+    const int year = tm.tm_year + 1900;
+    const int octets[] = {year >> 8, year & 0xFF, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 0,
+                          offset < 0 ? '-' : '+', int(absolute / 60), int(absolute % 60)};
+    std::string s;
+    for (int o : octets)
+        s.push_back(char(o));
+    return s;
+}
+
 } // namespace
 
 LiveObjects::LiveObjects()
@@ -193,6 +262,19 @@ OidVec LiveObjects::LedStatusOid()
     return Oid(std::string(TRX_VENDOR_ARC) + ".11.113.1.4.2.1.1.5.0");
 }
 
+OidVec LiveObjects::ClockOid()
+{
+    return Oid(std::string(TRX_VENDOR_ARC) + ".12.10.2.0");
+}
+
+void LiveObjects::KeepRunning(Value& written, const Value& stored) const
+{
+    if (stored.live == Live::Clock && IsDateAndTime(written)) {
+        written.live = Live::Clock;
+        written.integer = ElapsedMs();
+    }
+}
+
 void LiveObjects::Mark(ObjectMap& store, const std::string& engineId, long engineBoots)
 {
     const auto upTime = Oid("1.3.6.1.2.1.1.3.0");
@@ -205,6 +287,13 @@ void LiveObjects::Mark(ObjectMap& store, const std::string& engineId, long engin
     const auto led = store.find(LedStatusOid());
     if (led != store.end() && led->second.tag == Tag::OctetString)
         led->second.live = Live::PortLeds;
+
+    const auto clock = store.find(ClockOid());
+    if (clock != store.end() && IsDateAndTime(clock->second)) {
+        clock->second = Value::Octets(LocalNow());
+        clock->second.live = Live::Clock;
+        clock->second.integer = ElapsedMs();
+    }
 
     MarkInterfaceCounters(store);
     MarkPortStatistics(store);
@@ -332,6 +421,10 @@ Value LiveObjects::Render(const Value& stored) const
     }
     case Live::AgentStatistic:
         v.integer = snmp_get_statistic(int(stored.rate));
+        break;
+    case Live::Clock:
+        v.bytes = ClockLater(stored.bytes, ms - stored.integer);
+        v.integer = 0;
         break;
     case Live::PortLeds: {
         const std::int64_t slot = ms / kActivitySlotMs;

@@ -10,7 +10,8 @@ namespace trxsim {
 // The objects of the device that change by themselves: the up time, the engine time, the
 // front-panel LEDs (activity on linked ports), the traffic counters of linked ports (in
 // the interfaces, EtherLike, RMON and bridge tables) and of the IP stack, the SNMP group
-// (the agent's own statistics) and the RMON history buckets, one more per interval.
+// (the agent's own statistics), the RMON history buckets, one more per interval, and the
+// device's clock, which starts at the host's local time and runs on from what is set.
 class LiveObjects {
 public:
     // The device had been up this long when trxsim started: its history is full.
@@ -35,7 +36,11 @@ public:
 
     std::int64_t ElapsedMs() const;
 
+    // A value written over a running clock runs on from what was written.
+    void KeepRunning(Value& written, const Value& stored) const;
+
     static OidVec LedStatusOid();
+    static OidVec ClockOid();
 
 private:
     struct History {

@@ -263,6 +263,11 @@ void StoreHandler::Set(int mode, netsnmp_agent_request_info* reqinfo, netsnmp_re
     case MODE_SET_ACTION: {
         auto* plan = static_cast<Plan*>(netsnmp_request_get_list_data(requests, kPlanName));
         if (plan && !plan->applied) {
+            for (StoreOp& op : plan->plan.ops) {
+                const auto it = m_store.find(op.key);
+                if (op.value && it != m_store.end())
+                    m_live.KeepRunning(*op.value, it->second);
+            }
             plan->undo = ApplyOps(m_store, plan->plan.ops);
             plan->applied = true;
         }

@@ -35,6 +35,8 @@ DeviceActions DeviceActions::Standard()
     a.Add({"fdb-clear", Vendor(".12.1.2.11.1.0"), 1, {2},
            {Parse("1.3.6.1.2.1.17.7.1.2.2.1"), Parse("1.3.6.1.2.1.17.4.3.1")}, {}});
     a.Add({"trusted-host-delete-all", Vendor(".12.1.2.10.2.0"), 1, {2}, {Vendor(".12.1.2.10.1.1")}, {}});
+    // SMTP Send Test Message: 1 send; 2 noAction is what it reads when idle.
+    a.Add({"smtp-test-mail", Vendor(".12.29.1.7.0"), 2, {1}, {}, {}});
     a.Add({"acl-mask-delete-all", Vendor(".12.9.2.5.0"), 1, {2}, {Vendor(".12.9.2.2"), Vendor(".12.9.2.3")}, {}});
     // 1 all, 2 static, 3 dynamic; 4 other is the idle value. Only "all" empties the cache
     // table: which column tells static from dynamic is not known here.

@@ -29,6 +29,7 @@ enum class Live : std::uint8_t {
     PortLeds,     // front-panel LED octets: activity bits change over time
     Counter,      // traffic counter: stored value plus `rate` per second since start
     AgentStatistic, // the agent library's statistic number `rate` (the SNMP group)
+    Clock,        // DateAndTime octets that run on: `bytes` as they were `integer` ms after start
 };
 
 struct Value {

@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -422,6 +423,20 @@ QCheckBox* DedicatedForm::CheckBox(const char* name, const QString& caption)
     return check;
 }
 
+QLabel* DedicatedForm::HiddenText(int variable, const char* name, KvSNMPRequest2Edits* binding)
+{
+    if (!binding)
+        binding = m_bindings.front().get();
+    auto* text = new QLabel(this);
+    text->setObjectName(QLatin1String(name));
+    text->hide();
+    binding->BindControl(variable, text);
+    Field f{binding, variable, binding->request.Vars.Entry(variable).Label.trimmed(), text};
+    f.onScreen = false;
+    AddField(f);
+    return text;
+}
+
 void DedicatedForm::SetCaption(QWidget* field, const QString& caption)
 {
     if (Field* f = FindField(field)) {
@@ -611,6 +626,13 @@ QPushButton* DedicatedForm::Button(const char* name, const QString& caption, std
     return button;
 }
 
+QPushButton* DedicatedForm::CloseButton(const char* name, const QString& caption)
+{
+    QPushButton* button = Button(name, caption, nullptr);
+    connect(button, &QPushButton::clicked, this, &QWidget::close);
+    return button;
+}
+
 void DedicatedForm::Run(const std::function<void()>& handler)
 {
     ++m_depth;
@@ -662,6 +684,16 @@ QLayout* DedicatedForm::FieldPanel(int columns) const
         pairs.append(FormLayout::Pair{caption, f.control});
     }
     return FormLayout::PairGrid(pairs, columns);
+}
+
+void DedicatedForm::LayOutFields(int columns, const QList<QWidget*>& buttons)
+{
+    auto* frame = new QHBoxLayout;
+    frame->addLayout(FieldPanel(columns), 1);
+    frame->addSpacing(8);
+    frame->addLayout(FormLayout::ButtonColumn(buttons));
+    SetClientLayout(frame);
+    adjustSize();
 }
 
 void DedicatedForm::ScaleForScreen(QWidget& window)

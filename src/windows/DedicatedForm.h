@@ -149,6 +149,9 @@ protected:
     QComboBox* FreeSelector(const char* name, const QString& caption, const QStringList& items);
     // A check box of the form that is no field's.
     QCheckBox* CheckBox(const char* name, const QString& caption);
+    // A static text bound to the variable and kept off screen: the window reads the value
+    // from it (to decode it) or writes what it built into it (to send it).
+    QLabel* HiddenText(int variable, const char* name, KvSNMPRequest2Edits* binding = nullptr);
     // The caption shown for a field instead of its variable's label.
     void SetCaption(QWidget* field, const QString& caption);
     // Keeps a field for its checks and rules but leaves it (and its check box) off screen.
@@ -185,6 +188,9 @@ protected:
     // ---- buttons, handlers, layout --------------------------------------------------------
     // A button whose click runs the handler guarded (Run).
     QPushButton* Button(const char* name, const QString& caption, std::function<void()> handler);
+    // A button that closes the window. Not a guarded handler: a close outside every handler
+    // waits for a running walk to stop before the bindings go.
+    QPushButton* CloseButton(const char* name, const QString& caption = QStringLiteral("Close"));
     // Runs a handler so that an error shows its text in the status line (ShowError) and
     // nothing escapes into the event loop.
     void Run(const std::function<void()>& handler);
@@ -196,6 +202,9 @@ protected:
     void SetClientLayout(QLayout* client);
     // The field panel: the laid-out fields in `columns` columns of caption and control.
     QLayout* FieldPanel(int columns) const;
+    // The frame of a window of scalars: the field panel in `columns` columns, the buttons in
+    // a column on its right, StatusBar1 beneath.
+    void LayOutFields(int columns, const QList<QWidget*>& buttons);
 
     // What the first read and the Refresh button do; default: read every binding in order.
     virtual void Refresh();

@@ -71,9 +71,9 @@ QPushButton* TableForm::RoleButton(Role role) const
     return it == m_buttons.end() ? nullptr : it->second;
 }
 
-KvSNMPRequest2Edits* TableForm::OpenTable(const UISnmpVar* table, int indexCount, Mode mode)
+KvSNMPRequest2Edits* TableForm::OpenTable(const UISnmpVar* table, int indexCount, Mode mode, int kind)
 {
-    m_table = AddBinding(table, ListKind::EditableTable, indexCount, mode);
+    m_table = AddBinding(table, kind, indexCount, mode);
     m_mode = mode;
     m_table->AttachListView(ListView1, true);
     return m_table;
@@ -125,7 +125,7 @@ void TableForm::SetCountName(const char* name)
     StaticText1->setObjectName(QLatin1String(name));
 }
 
-void TableForm::LayOut(int columns)
+void TableForm::LayOut(int columns, QLayout* belowFields)
 {
     auto* left = new QVBoxLayout;
     left->addWidget(ListView1, 1);
@@ -133,6 +133,8 @@ void TableForm::LayOut(int columns)
     left->addLayout(FieldPanel(columns));
     if (PortPanel())
         left->addWidget(PortPanel());
+    if (belowFields)
+        left->addLayout(belowFields);
     QList<QWidget*> buttons;
     for (QPushButton* b : m_buttonOrder)
         buttons.append(b);

@@ -60,8 +60,11 @@ public:
 protected:
     explicit TableForm(QWidget* owner = nullptr);
 
-    // The table binding: kind 3, the list attached with field enabling on selection.
-    KvSNMPRequest2Edits* OpenTable(const UISnmpVar* table, int indexCount, Mode mode = Mode::Synchronous);
+    // The table binding: kind 3 (or the kind given: 2 for a table the window only lists, whose
+    // fields are disabled after each read until a row is selected), the list attached with
+    // field enabling on selection.
+    KvSNMPRequest2Edits* OpenTable(const UISnmpVar* table, int indexCount, Mode mode = Mode::Synchronous,
+                                   int kind = 3);
     // The edit of an index column: enabled and empty for a new row, disabled showing the
     // key of a selected row.
     QLineEdit* KeyEdit(int variable, const char* name, const QString& format);
@@ -75,7 +78,8 @@ protected:
     void SetCountName(const char* name);
     // The standard frame: ListView1 on top, the fields beneath in `columns` columns with
     // the port panel under them, the buttons on the right above the row count, StatusBar1.
-    void LayOut(int columns);
+    // belowFields: the window's own groups of controls, under the fields.
+    void LayOut(int columns, QLayout* belowFields = nullptr);
 
     // The messages of the common steps.
     QString duplicateMessage;

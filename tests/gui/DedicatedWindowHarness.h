@@ -39,6 +39,21 @@ inline std::unique_ptr<TableForm> OpenTableWindow(const char* className, int tim
     return form;
 }
 
+// The same for a window of any class on the skeleton (a window of scalars).
+template <class W>
+std::unique_ptr<W> OpenWindow(const char* className, int timeoutMs = 20000)
+{
+    const DedicatedWindowInfo* info = FindDedicatedWindow(QString::fromLatin1(className));
+    if (!info)
+        return nullptr;
+    std::unique_ptr<W> form(qobject_cast<W*>(info->create(nullptr)));
+    if (!form)
+        return nullptr;
+    form->show();
+    WaitFor([&] { return form->Idle(); }, timeoutMs);
+    return form;
+}
+
 // The controls of a window by object name.
 template <class W>
 W* Control(QWidget& window, const char* name)
