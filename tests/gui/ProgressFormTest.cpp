@@ -84,4 +84,20 @@ TEST(ProgressForm, ModalLoopEndsByItselfWhileTheEventLoopRuns)
     EXPECT_FALSE(form.ProgressTimer->isActive());
 }
 
+// Closed while its timer runs (its owner going away): the timer stops with the window, and
+// a tick that was already due finds it closed without harm.
+TEST(ProgressForm, ClosedWhileItsTimerRunsStopsTheTimer)
+{
+    QWidget owner;
+    auto* form = new TProgressForm(&owner);
+    form->show();
+    ASSERT_TRUE(WaitFor([&] { return form->ProgressBar->value() >= 1; }, 5000));
+    form->close();
+    EXPECT_FALSE(form->ProgressTimer->isActive());
+    const int at = form->ProgressBar->value();
+    WaitFor([] { return false; }, 1500);
+    EXPECT_EQ(form->ProgressBar->value(), at);
+    EXPECT_FALSE(form->isVisible());
+}
+
 } // namespace

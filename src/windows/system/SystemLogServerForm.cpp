@@ -6,6 +6,7 @@
 #include "windows/FieldChecks.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace SyslogHost;
@@ -32,6 +33,7 @@ TSystemLogServerForm::TSystemLogServerForm(QWidget* owner) : TableForm(owner)
     for (const auto& [field, caption] : captions)
         SetCaption(field, QLatin1String(caption));
     SetCountName("ST_Count");
+    StaticText1->setAlignment(Qt::AlignCenter);
 
     MakeButton(Role::Refresh, "Btn_Refresh");
     MakeButton(Role::Edit, "Btn_Edit", QStringLiteral("Set"));
