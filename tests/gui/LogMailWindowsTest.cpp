@@ -78,25 +78,17 @@ TEST_F(LogMailWindows, SystemLogSetChecksThePortAndTheAddress)
 
 TEST_F(LogMailWindows, SystemLogAddRefusesWithItsMessagesAndSendsNothing)
 {
-    const auto text = [](const char* edit, const char* value) { return [=](TableForm& f) { SetText(f, edit, value); }; };
-    const auto all = [](std::initializer_list<Fill> steps) {
-        const std::vector<Fill> list(steps);
-        return [list](TableForm& f) {
-            for (const Fill& step : list)
-                step(f);
-        };
-    };
     const struct {
         const char* what;
-        Fill fill;
+        QList<std::pair<const char*, const char*>> texts;   // edit, text
         const char* message;
     } cases[] = {
-        {"no index", text("Ed_IP", "192.0.2.60"), "Server Index must be set"},
-        {"index 2 is listed", all({text("Ed_Index", "2"), text("Ed_IP", "192.0.2.60")}),
+        {"no index", {{"Ed_IP", "192.0.2.60"}}, "Server Index must be set"},
+        {"index 2 is listed", {{"Ed_Index", "2"}, {"Ed_IP", "192.0.2.60"}},
          "This Index has already existed. Please Change Server Index."},
-        {"no address", text("Ed_Index", "3"), "Server IP Address must be set"},
-        {"a malformed address", all({text("Ed_Index", "3"), text("Ed_IP", "192.0.2")}), "Please input a valid ip"},
-        {"port 513", all({text("Ed_Index", "3"), text("Ed_IP", "192.0.2.60"), text("Ed_Port", "513")}),
+        {"no address", {{"Ed_Index", "3"}}, "Server IP Address must be set"},
+        {"a malformed address", {{"Ed_Index", "3"}, {"Ed_IP", "192.0.2"}}, "Please input a valid ip"},
+        {"port 513", {{"Ed_Index", "3"}, {"Ed_IP", "192.0.2.60"}, {"Ed_Port", "513"}},
          "The range of Server UDP Port for syslog is 514 or 6000-65535."},
     };
     DialogRecorder dialogs;
@@ -104,7 +96,8 @@ TEST_F(LogMailWindows, SystemLogAddRefusesWithItsMessagesAndSendsNothing)
     ASSERT_TRUE(form && form->Idle());
     for (const auto& c : cases) {
         dialogs.Clear();
-        c.fill(*form);
+        for (const auto& [edit, text] : c.texts)
+            SetText(*form, edit, text);
         Click(*form, "Btn_Add");
         ASSERT_TRUE(WaitFor([&] { return form->Idle(); })) << c.what;
         EXPECT_EQ(dialogs.Count(), 1) << c.what;

@@ -430,4 +430,35 @@ TEST_F(TimeWindows, TimeRangeRefreshIsIgnoredWhileAWalkRunsAndACloseEndsIt)
     delete form.data();
 }
 
+// The windows of scalars closed by their Close button while the first read is under way on
+// a slow agent: the read stops, the bindings go and the window can be destroyed. The summer
+// time window reads synchronously, so its click arrives from inside the read.
+TEST_F(TimeWindows, ScalarWindowsClosedDuringASlowReadFreeTheirBindings)
+{
+    const struct {
+        const char* window;
+        const char* close;
+    } cases[] = {
+        {"TCurrentTimeForm", "CloseButton"},
+        {"TfrmNetwroktime", "BT_Close"},
+        {"TfrmSummerTime", "btnClose"},
+        {"TSMTPControlForm", "Button1"},
+    };
+    SimProcess slow({.extraArgs = {"--delay-ms", "300"}});
+    ASSERT_TRUE(slow.Start()) << slow.Error().toStdString();
+    SessionDefaults.Device.Port = slow.Port();
+    DialogRecorder dialogs;
+    for (const auto& c : cases) {
+        QPointer<DedicatedForm> form(qobject_cast<DedicatedForm*>(FindDedicatedWindow(c.window)->create(nullptr)));
+        ASSERT_TRUE(form) << c.window;
+        QTimer::singleShot(100, form.data(), [&] { Click(*form, c.close); });
+        form->show();
+        ASSERT_TRUE(WaitFor([&] { return !form->isVisible(); }, 10000)) << c.window;
+        ASSERT_TRUE(WaitFor([&] { return form->BindingCount() == 0; }, 10000)) << c.window << ": bindings kept";
+        delete form.data();
+        EXPECT_TRUE(form.isNull()) << c.window;
+    }
+    EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
+}
+
 } // namespace
