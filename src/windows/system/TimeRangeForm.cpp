@@ -22,10 +22,10 @@ TTimeRangeForm::TTimeRangeForm(QWidget* owner) : TableForm(owner)
     setObjectName(QStringLiteral("TimeRangeForm"));
     setWindowTitle(QStringLiteral("Time Range Form"));
     OpenTable(TimeRangeVars, 1, Mode::AsyncReady);
-    edtName = KeyEdit(Name, "edtName", QStringLiteral("%s{l32}"));
+    edtName = KeyEdit(Name, "edtName", QStringLiteral("%s"));
     tempText = HiddenText(Days, "tempText");
-    edtStart = Edit(Start, "edtStart", QStringLiteral("%s{l8}"));
-    edtEnd = Edit(End, "edtEnd", QStringLiteral("%s{l8}"));
+    edtStart = Edit(Start, "edtStart", QStringLiteral("%s"));
+    edtEnd = Edit(End, "edtEnd", QStringLiteral("%s"));
     cbxStatus = Selector(Status, "cbxStatus");
     SetRowStatus(cbxStatus);
 
