@@ -25,21 +25,8 @@
 #include <utility>
 #include <vector>
 
-// A registered dedicated window, shown, once its first read has ended (bounded).
-inline std::unique_ptr<TableForm> OpenTableWindow(const char* className, int timeoutMs = 20000)
-{
-    const DedicatedWindowInfo* info = FindDedicatedWindow(QString::fromLatin1(className));
-    if (!info)
-        return nullptr;
-    std::unique_ptr<TableForm> form(qobject_cast<TableForm*>(info->create(nullptr)));
-    if (!form)
-        return nullptr;
-    form->show();
-    WaitFor([&] { return form->Idle(); }, timeoutMs);
-    return form;
-}
-
-// The same for a window of any class on the skeleton (a window of scalars).
+// A registered dedicated window of class W (or derived from it), shown, once its first read
+// has ended (bounded).
 template <class W>
 std::unique_ptr<W> OpenWindow(const char* className, int timeoutMs = 20000)
 {
@@ -52,6 +39,11 @@ std::unique_ptr<W> OpenWindow(const char* className, int timeoutMs = 20000)
     form->show();
     WaitFor([&] { return form->Idle(); }, timeoutMs);
     return form;
+}
+
+inline std::unique_ptr<TableForm> OpenTableWindow(const char* className, int timeoutMs = 20000)
+{
+    return OpenWindow<TableForm>(className, timeoutMs);
 }
 
 // The controls of a window by object name.
