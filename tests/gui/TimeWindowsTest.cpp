@@ -187,7 +187,27 @@ TEST_F(TimeWindows, SummerTimeShowsTheRowsOfItsStatusDecoded)
 
     Status(*form, "disable");
     EXPECT_EQ(shown(rows), (QList<bool>(8, false)));
+
     RestartSim();
+}
+
+TEST_F(TimeWindows, SummerTimeSaysSoOfAStatusItDoesNotKnow)
+{
+    QTemporaryDir dir;
+    const QString unknown = dir.filePath("unknown-status.snmprec");
+    QFile data(unknown);
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write(VendorOid("12.10.12.1.0").toLatin1() + "|2|7\n");
+    data.close();
+    SimProcess sim({.dataFiles = {SimProcess::DeviceProfile(), unknown}});
+    ASSERT_TRUE(sim.Start()) << sim.Error().toStdString();
+    SessionDefaults.Device.Port = sim.Port();
+    DialogRecorder dialogs;
+    auto form = OpenWindow<TfrmSummerTime>("TfrmSummerTime");
+    ASSERT_TRUE(form && form->Idle());
+    EXPECT_EQ(dialogs.LastText(), "Get time status error!");
+    for (const char* check : {"CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
+        EXPECT_FALSE(Control<QWidget>(*form, check)->isVisible()) << check;
 }
 
 // Each refusal shows its message and leaves the device as it was.
