@@ -217,7 +217,8 @@ serving the objects of its data files. Runs in the foreground until SIGTERM or S
                             actions.log   one line per device action started by a SET:
                                           "TIME NAME VALUE", NAME one of save, reboot,
                                           arp-clear, fdb-clear, trusted-host-delete-all,
-                                          acl-mask-delete-all, ipv6-neighbor-delete
+                                          acl-mask-delete-all, ipv6-neighbor-delete,
+                                          smtp-test-mail
                             engine-boots  the SNMPv3 engine boot counter
   --engine-id HEX         the SNMPv3 engine ID (default: derived from the data files, so the
                           same data gives the same engine ID)
