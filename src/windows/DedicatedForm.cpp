@@ -135,7 +135,12 @@ bool DedicatedForm::WaitWhile(const std::function<bool()>& condition, int timeou
 
 KvSNMPRequest2Edits* DedicatedForm::AddBinding(const UISnmpVar* table, int kind, int indexCount, Mode mode)
 {
-    auto binding = std::make_unique<KvSNMPRequest2Edits>(this);
+    return AddBinding(std::make_unique<KvSNMPRequest2Edits>(this), table, kind, indexCount, mode);
+}
+
+KvSNMPRequest2Edits* DedicatedForm::AddBinding(std::unique_ptr<KvSNMPRequest2Edits> binding, const UISnmpVar* table,
+                                               int kind, int indexCount, Mode mode)
+{
     binding->request.Vars.Assign(KvSNMPVarList(table, kind, indexCount));
     binding->synchronous = mode == Mode::Synchronous;
     if (m_statusOnBar)
@@ -359,6 +364,16 @@ QLineEdit* DedicatedForm::Edit(int variable, const char* name, const QString& fo
     FormLayout::FitEditWidth(edit, FormLayout::FormatLength(format, fallback));
     AddField({binding, variable, var.Label.trimmed(), edit});
     return edit;
+}
+
+QLabel* DedicatedForm::StaticText(int variable, const char* name, KvSNMPRequest2Edits* binding)
+{
+    if (!binding)
+        binding = m_bindings.front().get();
+    QLabel* text = FormLayout::NewStaticText(this, name);
+    binding->BindControl(variable, text);
+    AddField({binding, variable, binding->request.Vars.Entry(variable).Label.trimmed(), text});
+    return text;
 }
 
 QComboBox* DedicatedForm::Selector(int variable, const char* name, KvSNMPRequest2Edits* binding)

@@ -24,9 +24,10 @@ struct UISnmpVar;
 // The base of every dedicated window. A subclass, in its constructor:
 //   1. makes its bindings: AddBinding(table, kind, index count, mode) for every variable
 //      list it shows (a table window: TableForm::OpenTable);
-//   2. makes its controls with the field helpers (Edit, Selector, Checked, AddPortPanel,
-//      FreeEdit ...): each is named as on the form, bound to its variable and registered as
-//      a field in the order of the form; buttons with Button(name, caption, handler);
+//   2. makes its controls with the field helpers (Edit, StaticText, Selector, Checked,
+//      AddPortPanel, FreeEdit ...): each is named as on the form, bound to its variable and
+//      registered as a field in the order of the form; buttons with Button(name, caption,
+//      handler); a binding of its own class goes to AddBinding (OpenTable) ready made;
 //   3. lays itself out: TableForm::LayOut, or SetClientLayout with FormLayout's helpers;
 // and overrides Refresh() (the first read once the window is shown, and its Refresh button)
 // unless reading every binding in order is what it needs.
@@ -102,6 +103,10 @@ protected:
     // A binding over a copy of the table, owned by the window, with the status line as its
     // status target. kind: 0 scalars, 3 a table whose rows the window creates.
     KvSNMPRequest2Edits* AddBinding(const UISnmpVar* table, int kind, int indexCount, Mode mode);
+    // The same with a binding of the window's own class (one that overrides hooks of
+    // KvSNMPRequest2Edits), made with the window as its owner.
+    KvSNMPRequest2Edits* AddBinding(std::unique_ptr<KvSNMPRequest2Edits> binding, const UISnmpVar* table, int kind,
+                                    int indexCount, Mode mode);
     Mode ModeOf(const KvSNMPRequest2Controls& binding) const;
     const std::vector<std::unique_ptr<KvSNMPRequest2Edits>>& Bindings() const { return m_bindings; }
 
@@ -137,6 +142,9 @@ protected:
     // An edit bound to the variable with a constraint format (none: bound as it is).
     QLineEdit* Edit(int variable, const char* name, const QString& format = QString(),
                     KvSNMPRequest2Edits* binding = nullptr);
+    // A sunken static text that shows the variable: a key or value the window shows and
+    // does not change.
+    QLabel* StaticText(int variable, const char* name, KvSNMPRequest2Edits* binding = nullptr);
     // A drop-down list filled from the variable's option list.
     QComboBox* Selector(int variable, const char* name, KvSNMPRequest2Edits* binding = nullptr);
     // Gives a field its check box, which takes the caption.

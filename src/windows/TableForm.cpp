@@ -73,7 +73,13 @@ QPushButton* TableForm::RoleButton(Role role) const
 
 KvSNMPRequest2Edits* TableForm::OpenTable(const UISnmpVar* table, int indexCount, Mode mode, int kind)
 {
-    m_table = AddBinding(table, kind, indexCount, mode);
+    return OpenTable(std::make_unique<KvSNMPRequest2Edits>(this), table, kind, indexCount, mode);
+}
+
+KvSNMPRequest2Edits* TableForm::OpenTable(std::unique_ptr<KvSNMPRequest2Edits> binding, const UISnmpVar* table,
+                                          int kind, int indexCount, Mode mode)
+{
+    m_table = AddBinding(std::move(binding), table, kind, indexCount, mode);
     m_mode = mode;
     m_table->AttachListView(ListView1, true);
     return m_table;

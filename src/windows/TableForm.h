@@ -65,6 +65,10 @@ protected:
     // field enabling on selection.
     KvSNMPRequest2Edits* OpenTable(const UISnmpVar* table, int indexCount, Mode mode = Mode::Synchronous,
                                    int kind = 3);
+    // The same with a binding of the window's own class (one that overrides hooks of
+    // KvSNMPRequest2Edits), made with the window as its owner.
+    KvSNMPRequest2Edits* OpenTable(std::unique_ptr<KvSNMPRequest2Edits> binding, const UISnmpVar* table, int kind,
+                                   int indexCount, Mode mode);
     // The edit of an index column: enabled and empty for a new row, disabled showing the
     // key of a selected row.
     QLineEdit* KeyEdit(int variable, const char* name, const QString& format);
