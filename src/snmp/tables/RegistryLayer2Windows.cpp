@@ -1,8 +1,24 @@
 // Dedicated windows of LLDP, static filtering and NLB, bandwidth, port capability and protocol VLAN ports.
 #include "TableRegistry.h"
 
-// No table of this area is listed yet.
+#include "LldpWindowTables.h"
+
+namespace {
+const DescriptorTableInfo kTables[] = {
+    {"LldpGlobalSettingsVars", LldpGlobalSettingsVars, 0, 0},
+    {"LldpPortConfigVars", LldpPortConfigVars, 3, 1},
+    {"LldpLocalSystemDataVars", LldpLocalSystemDataVars, 0, 0},
+    {"LldpRemoteSystemVars", LldpRemoteSystemVars, 2, 3},
+    {"LldpConfigVlanNameVars", LldpConfigVlanNameVars, 3, 2},
+    {"LldpConfigProtocolVlanVars", LldpConfigProtocolVlanVars, 3, 2},
+    {"LldpConfigProtocolVars", LldpConfigProtocolVars, 3, 2},
+    {"LldpDot3PortConfigVars", LldpDot3PortConfigVars, 3, 1},
+    {"LldpDot3LocalLinkAggVars", LldpDot3LocalLinkAggVars, 2, 1},
+    {"LldpDot3RemoteLinkAggVars", LldpDot3RemoteLinkAggVars, 2, 3},
+};
+} // namespace
+
 std::span<const DescriptorTableInfo> TableLists::Layer2Windows()
 {
-    return {};
+    return kTables;
 }

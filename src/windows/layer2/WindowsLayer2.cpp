@@ -1,8 +1,33 @@
 // Dedicated windows of LLDP, static filtering and NLB, bandwidth, port capability and protocol VLAN ports.
 #include "windows/WindowRegistry.h"
 
-// No window of this area is listed yet.
+#include "FormLLDPConfig.h"
+#include "LLDPConfigProtocolForm.h"
+#include "LLDPConfigProtocolVLANForm.h"
+#include "LLDPConfigVLANNameForm.h"
+#include "LLDPDot3LinkAggForm.h"
+#include "LLDPDot3PortConfigForm.h"
+#include "LLDPDot3RemoteLinkAggForm.h"
+#include "LLDPLocSysDataForm.h"
+#include "LLDPPortConfigForm.h"
+#include "LLDPRemoteForm.h"
+
+namespace {
+const DedicatedWindowInfo kWindows[] = {
+    {"TFormLLDPConfig", &CreateDedicatedWindow<TFormLLDPConfig>},
+    {"TLLDPPortConfigForm", &CreateDedicatedWindow<TLLDPPortConfigForm>},
+    {"TLLDPLocSysDataForm", &CreateDedicatedWindow<TLLDPLocSysDataForm>},
+    {"TLLDPRemoteForm", &CreateDedicatedWindow<TLLDPRemoteForm>},
+    {"TLLDPConfigVLANNameForm", &CreateDedicatedWindow<TLLDPConfigVLANNameForm>},
+    {"TLLDPConfigProtocolVLANForm", &CreateDedicatedWindow<TLLDPConfigProtocolVLANForm>},
+    {"TLLDPConfigProtocolForm", &CreateDedicatedWindow<TLLDPConfigProtocolForm>},
+    {"TLLDPDot3PortConfigForm", &CreateDedicatedWindow<TLLDPDot3PortConfigForm>},
+    {"TLLDPDot3LinkAggForm", &CreateDedicatedWindow<TLLDPDot3LinkAggForm>},
+    {"TLLDPDot3RemoteLinkAggForm", &CreateDedicatedWindow<TLLDPDot3RemoteLinkAggForm>},
+};
+} // namespace
+
 std::span<const DedicatedWindowInfo> WindowLists::Layer2Windows()
 {
-    return {};
+    return kWindows;
 }

@@ -1,0 +1,54 @@
+#include "LLDPLocSysDataForm.h"
+
+#include "LldpBitStrings.h"
+#include "snmp/KvSNMPRequest.h"
+#include "snmp/tables/LldpWindowTables.h"
+#include "windows/FormLayout.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace LldpLocalSystem;
+
+TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget* owner) : DedicatedForm(owner)
+{
+    setObjectName(QStringLiteral("LLDPLocSysDataForm"));
+    setWindowTitle(QStringLiteral("Local System Data"));
+    AddBinding(LldpLocalSystemDataVars, ListKind::ScalarGroup, 0, Mode::Async);
+    const char* const names[] = {"ChassisIdSubtypeEdit", "ChassisIdEdit", "SystemNameEdit", "SystemDescriptionEdit",
+                                 "CapabilitiesSupportedEdit", "CapabilitiesEnabledEdit"};
+    for (int v = ChassisIdSubtype; v <= CapabilitiesEnabled; ++v) {
+        // The binding fills hidden labels; the window shows what they hold.
+        QLabel* read = StaticText(v, "");
+        read->setObjectName(QStringLiteral("Label%1").arg(v + 1));
+        HideField(read);
+        m_read.append(read);
+        QLineEdit* shown = FreeEdit(names[v], QString::fromLatin1(LldpLocalSystemDataVars[v].Label));
+        shown->setReadOnly(true);
+        m_shown.append(shown);
+    }
+    m_shown[SystemDescription]->setMinimumWidth(m_shown[SystemDescription]->fontMetrics().averageCharWidth() * 60);
+    QPushButton* get = Button("GetButton", QStringLiteral("Refresh"), [this] { Refresh(); });
+    QPushButton* close = Button("CloseButton", QStringLiteral("Close"), nullptr);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* client = new QHBoxLayout;
+    client->addLayout(FieldPanel(1), 1);
+    client->addSpacing(8);
+    client->addLayout(FormLayout::ButtonColumn({get, close}));
+    SetClientLayout(client);
+    adjustSize();
+}
+
+void TLLDPLocSysDataForm::ReadEnded(KvSNMPRequest2Edits&, const KvSNMPError& record)
+{
+    if (record.Code != 0)
+        return;
+    for (int v = 0; v < m_read.size(); ++v) {
+        const QString text = m_read[v]->text();
+        const bool capabilities = v == CapabilitiesSupported || v == CapabilitiesEnabled;
+        m_shown[v]->setText(capabilities ? LldpBits::Decode(text, LldpBits::SystemCapabilities) : text);
+        m_shown[v]->setCursorPosition(0);
+    }
+}
