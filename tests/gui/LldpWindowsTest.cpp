@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "snmp/tables/LldpOids.h"
+#include "snmp/tables/LldpWindowTables.h"
 #include "support/DialogRecorder.h"
 #include "windows/layer2/LLDPLocSysDataForm.h"
 #include "windows/layer2/LLDPPortConfigurationForm.h"
@@ -360,6 +361,69 @@ TEST_F(LldpWindows, TheDot1WindowsGuardTheirButtonsWhileAReadRuns)
     EXPECT_LT(form->ListView1->ItemCount(), all);
     EXPECT_EQ(form->StaticText1->text(), QString::number(form->ListView1->ItemCount()));
     EXPECT_EQ(dialogs.Count(), 1);
+}
+
+// Writes the device refuses: the error stays in the status line, nothing is stored, and
+// the window stays usable (ready again, the row's fields emptied in the table windows, the
+// values typed kept in the global settings).
+TEST_F(LldpWindows, ARefusedWriteLeavesItsErrorInTheStatusLine)
+{
+    ReadOnlyColumns global(LldpGlobalSettingsVars, {});
+    ReadOnlyColumns ports(LldpPortConfigVars, {});
+    ReadOnlyColumns vlanNames(LldpConfigVlanNameVars, {});
+    SimProcess sim({.dataFiles = {SimProcess::DeviceProfile(), global.DataFiles().last(), ports.DataFiles().last(),
+                                  vlanNames.DataFiles().last()}});
+    ASSERT_TRUE(sim.Start()) << sim.Error().toStdString();
+    SessionDefaults.Device.Port = sim.Port();
+    DialogRecorder dialogs;
+
+    const struct {
+        const char* window;
+        std::function<void(DedicatedForm&)> act;
+        const char* oid;       // what the write would have changed
+        const char* stored;
+        const char* emptied;   // a field the failure empties, or one that keeps its text
+        const char* kept;
+    } cases[] = {
+        {"TFormLLDPConfig",
+         [](DedicatedForm& f) {
+             SetText(f, "edt0", "40");
+             SetText(f, "edt3", "8");
+             Click(f, "SetButton");
+         },
+         LLDP_MIB ".1.1.0", "30", nullptr, "edt0"},
+        {"TLLDPPortConfigForm",
+         [](DedicatedForm& f) {
+             SelectRowWhere(static_cast<TableForm&>(f), "Port Number", "3");
+             Choose(f, "AdminStateComboBox", "rxOnly");
+             Click(f, "EditButton");
+         },
+         LLDP_MIB ".1.6.1.2.3", "3", "PortText", nullptr},
+        {"TLLDPConfigVLANNameForm",
+         [](DedicatedForm& f) {
+             SelectRow(static_cast<TableForm&>(f), "1", "10");
+             Choose(f, "TXComboBox", "false");
+             Click(f, "SetButton");
+         },
+         LLDP_DOT1 ".1.2.1.1.1.10", "1", "PortNumberText", nullptr},
+    };
+    for (const auto& c : cases) {
+        auto form = OpenScalarWindow(c.window);
+        ASSERT_TRUE(form && form->Idle()) << c.window;
+        c.act(*form);
+        ASSERT_TRUE(WaitFor([&] { return form->Idle(); })) << c.window;
+        EXPECT_TRUE(form->ready()) << c.window;
+        EXPECT_TRUE(form->StatusText().startsWith("Set: ") && !form->StatusText().contains("Ok!"))
+            << c.window << ": " << form->StatusText().toStdString();
+        EXPECT_EQ(sim.Get(QString::fromLatin1(c.oid)), c.stored) << c.window;
+        if (c.emptied) {
+            EXPECT_TRUE(Control<QLabel>(*form, c.emptied)->text().isEmpty()) << c.window;
+        }
+        if (c.kept) {
+            EXPECT_EQ(Control<QLineEdit>(*form, c.kept)->text(), "40") << c.window;
+        }
+    }
+    EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
 }
 
 } // namespace

@@ -39,6 +39,8 @@ void TFormLLDPConfig::SetClick()
         Refuse(edt0, QStringLiteral("Message TX Interval should be bigger than 4 * TX Delay."));
         return;
     }
-    Write(*m_binding, {});
-    Read(*m_binding);
+    // A refused write keeps its error in the status line and the values typed: a read
+    // would cover both with what the device still holds.
+    if (Write(*m_binding, {}))
+        Read(*m_binding);
 }

@@ -3,7 +3,7 @@
 #include "windows/DedicatedForm.h"
 
 // LLDP's global timers. Set refuses a message interval below four times the TX delay, then
-// writes all five and reads them back. Asynchronous.
+// writes all five and, once the device has accepted them, reads them back. Asynchronous.
 class TFormLLDPConfig : public DedicatedForm {
     Q_OBJECT
 public:

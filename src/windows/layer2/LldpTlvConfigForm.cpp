@@ -2,6 +2,7 @@
 
 #include "LLDPPortConfigurationForm.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,4 +56,9 @@ void LldpTlvConfigForm::ClearFields()
 {
     LldpTableForm::ClearFields();
     PortText->clear();
+    // Without a selected port the selectors show no port's settings either.
+    for (const Field& field : Fields()) {
+        if (auto* selector = qobject_cast<QComboBox*>(field.control))
+            selector->setCurrentIndex(-1);
+    }
 }
