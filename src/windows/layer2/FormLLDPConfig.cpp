@@ -2,9 +2,7 @@
 
 #include "snmp/KvSNMPVarList.h"
 #include "snmp/tables/LldpWindowTables.h"
-#include "windows/FormLayout.h"
 
-#include <QBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -23,14 +21,7 @@ TFormLLDPConfig::TFormLLDPConfig(QWidget* owner) : DedicatedForm(owner)
     edt4 = Edit(NotificationInterval, "edt4", QStringLiteral("%i{n5x3600l4}"));
     QPushButton* get = Button("GetButton", QStringLiteral("Refresh"), [this] { Refresh(); });
     QPushButton* set = Button("SetButton", QStringLiteral("Set"), [this] { SetClick(); });
-    QPushButton* close = Button("CloseButton", QStringLiteral("Close"), nullptr);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto* client = new QHBoxLayout;
-    client->addLayout(FieldPanel(1), 1);
-    client->addSpacing(8);
-    client->addLayout(FormLayout::ButtonColumn({get, set, close}));
-    SetClientLayout(client);
-    adjustSize();
+    LayOutFields(1, {get, set, CloseButton("CloseButton")});
 }
 
 void TFormLLDPConfig::SetClick()

@@ -3,9 +3,7 @@
 #include "LldpBitStrings.h"
 #include "snmp/KvSNMPRequest.h"
 #include "snmp/tables/LldpWindowTables.h"
-#include "windows/FormLayout.h"
 
-#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,24 +19,14 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget* owner) : DedicatedForm(owner)
                                  "CapabilitiesSupportedEdit", "CapabilitiesEnabledEdit"};
     for (int v = ChassisIdSubtype; v <= CapabilitiesEnabled; ++v) {
         // The binding fills hidden labels; the window shows what they hold.
-        QLabel* read = StaticText(v, "");
-        read->setObjectName(QStringLiteral("Label%1").arg(v + 1));
-        HideField(read);
-        m_read.append(read);
+        m_read.append(HiddenText(v, QStringLiteral("Label%1").arg(v + 1).toLatin1().constData()));
         QLineEdit* shown = FreeEdit(names[v], QString::fromLatin1(LldpLocalSystemDataVars[v].Label));
         shown->setReadOnly(true);
         m_shown.append(shown);
     }
     m_shown[SystemDescription]->setMinimumWidth(m_shown[SystemDescription]->fontMetrics().averageCharWidth() * 60);
     QPushButton* get = Button("GetButton", QStringLiteral("Refresh"), [this] { Refresh(); });
-    QPushButton* close = Button("CloseButton", QStringLiteral("Close"), nullptr);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto* client = new QHBoxLayout;
-    client->addLayout(FieldPanel(1), 1);
-    client->addSpacing(8);
-    client->addLayout(FormLayout::ButtonColumn({get, close}));
-    SetClientLayout(client);
-    adjustSize();
+    LayOutFields(1, {get, CloseButton("CloseButton")});
 }
 
 void TLLDPLocSysDataForm::ReadEnded(KvSNMPRequest2Edits&, const KvSNMPError& record)
