@@ -19,20 +19,6 @@ namespace {
 
 using LldpWindows = SimTest;
 
-// A registered window of scalars, shown, once its first read has ended.
-std::unique_ptr<DedicatedForm> OpenScalarWindow(const char* className)
-{
-    const DedicatedWindowInfo* info = FindDedicatedWindow(QString::fromLatin1(className));
-    if (!info)
-        return nullptr;
-    std::unique_ptr<DedicatedForm> form(qobject_cast<DedicatedForm*>(info->create(nullptr)));
-    if (!form)
-        return nullptr;
-    form->show();
-    WaitFor([&] { return form->Idle(); }, 20000);
-    return form;
-}
-
 // The text of a list cell by column caption, in the row whose `keyColumn` shows `key`.
 QString Cell(TableForm& form, const QString& keyColumn, const QString& key, const QString& column)
 {
@@ -122,7 +108,7 @@ TEST_F(LldpWindows, ListsShowBitStringsAsTheNamesOfTheirBits)
 TEST_F(LldpWindows, LocalSystemDataShowsTheCapabilitiesAsNames)
 {
     DialogRecorder dialogs;
-    auto form = OpenScalarWindow("TLLDPLocSysDataForm");
+    auto form = OpenWindow<DedicatedForm>("TLLDPLocSysDataForm");
     ASSERT_TRUE(form && form->Idle());
     const std::pair<const char*, const char*> fields[] = {
         {"ChassisIdSubtypeEdit", "macAddress"},
@@ -138,6 +124,14 @@ TEST_F(LldpWindows, LocalSystemDataShowsTheCapabilitiesAsNames)
         EXPECT_TRUE(edit->isReadOnly()) << name;
     }
     EXPECT_TRUE(form->StatusText().startsWith("Get: Ok!")) << form->StatusText().toStdString();
+
+    // Refresh shows the values read again.
+    for (const auto& [name, shown] : fields)
+        Control<QLineEdit>(*form, name)->clear();
+    Click(*form, "GetButton");
+    ASSERT_TRUE(WaitFor([&] { return form->Idle(); }));
+    for (const auto& [name, shown] : fields)
+        EXPECT_EQ(Control<QLineEdit>(*form, name)->text(), shown) << name << " after Refresh";
     EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
 }
 
@@ -270,7 +264,7 @@ TEST_F(LldpWindows, GlobalSettingsRefuseAnIntervalBelowFourTimesTheDelay)
     };
     DialogRecorder dialogs;
     for (const auto& c : cases) {
-        auto form = OpenScalarWindow("TFormLLDPConfig");
+        auto form = OpenWindow<DedicatedForm>("TFormLLDPConfig");
         ASSERT_TRUE(form && form->Idle());
         const QString before = Sim().Get(Lldp(".1.1.0"));
         dialogs.Clear();
@@ -408,7 +402,7 @@ TEST_F(LldpWindows, ARefusedWriteLeavesItsErrorInTheStatusLine)
          LLDP_DOT1 ".1.2.1.1.1.10", "1", "PortNumberText", nullptr},
     };
     for (const auto& c : cases) {
-        auto form = OpenScalarWindow(c.window);
+        auto form = OpenWindow<DedicatedForm>(c.window);
         ASSERT_TRUE(form && form->Idle()) << c.window;
         c.act(*form);
         ASSERT_TRUE(WaitFor([&] { return form->Idle(); })) << c.window;

@@ -38,5 +38,7 @@ void TLLDPLocSysDataForm::ReadEnded(KvSNMPRequest2Edits&, const KvSNMPError& rec
         const bool capabilities = v == CapabilitiesSupported || v == CapabilitiesEnabled;
         m_shown[v]->setText(capabilities ? LldpBits::Decode(text, LldpBits::SystemCapabilities) : text);
         m_shown[v]->setCursorPosition(0);
+        // A long description does not fit its field: the whole text on hovering.
+        m_shown[v]->setToolTip(m_shown[v]->text());
     }
 }
