@@ -78,6 +78,15 @@ int ToInteger(const QString& text)
     return value;
 }
 
+std::uint16_t ToPort(const QString& text)
+{
+    // Stored in 16 bits, a larger number would wrap round to some other device's port.
+    const int value = ToInteger(text);
+    if (value < 1 || value > 65535)
+        throw KvException(QStringLiteral("Port '%1' is outside the range 1 to 65535").arg(text));
+    return static_cast<std::uint16_t>(value);
+}
+
 QString CatalogDirectory(bool createKey)
 {
     Registry registry;
@@ -119,7 +128,7 @@ void ApplyConfigurationFile(const QString& fileName, AgentParameters& texts)
     auto& d = SessionDefaults;
 
     const QString port = ReadKey(ini, "AgentPort");
-    d.Device.Port = static_cast<std::uint16_t>(ToInteger(port));
+    d.Device.Port = ToPort(port);
     texts.AgentPort = port;
 
     const QString version = ReadKey(ini, "Version");
@@ -209,7 +218,7 @@ void ProcessArgument(const QString& argument, const QString& configDirectory, Ag
     } else if (!SnmpV3Selected(texts)) {
         return;
     } else if (find("/t", value)) {
-        d.Device.Port = static_cast<std::uint16_t>(ToInteger(value));
+        d.Device.Port = ToPort(value);
         texts.AgentPort = QString::number(d.Device.Port);
     } else if (find("/c", value)) {
         d.Scope.ContextName = value;

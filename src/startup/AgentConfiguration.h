@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 // The start-up's reading of the agent parameters: the registry look-ups that locate the
 // catalogs and the per-agent configuration files, the command line, and the per-agent
@@ -39,6 +40,8 @@ void ApplyConfigurationFile(const QString& fileName, AgentParameters& texts);
 
 // Decimal integer with optional sign, as the start-up converts values.
 int ToInteger(const QString& text);
+// A UDP port: ToInteger, then refused (KvException naming the value) outside 1..65535.
+std::uint16_t ToPort(const QString& text);
 
 // Front ports of a model by exact name; 0 for any other text.
 int ModelPorts(const QString& model);
