@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/KvException.h"
+#include "platform/Registry.h"
 #include "platform/StatusBar.h"
 #include "snmp/Session.h"
 #include "snmp/SessionDefaults.h"
@@ -49,6 +50,11 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : QMainWindo
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
     BuildControls();
+    // Said at once: with built-in settings the agent may well not answer, and a time-out
+    // would point at the network instead.
+    const QString storeProblem = Registry::StoreProblem();
+    if (!storeProblem.isEmpty())
+        ShowStatusError(storeProblem);
 
     // Start-up, in the order the host relies on: session, registry, catalogs, arguments.
     CreateSession(QString());

@@ -3,35 +3,54 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 bool IniFile::Load(const QString& fileName)
 {
     m_sections.clear();
+    m_data.clear();
+    m_wellFormed = true;
+    m_error.clear();
     QFileInfo info(fileName);
-    if (!info.exists())
+    m_exists = info.exists() || info.isSymLink();
+    if (!m_exists)
         return true;
+    if (info.isDir()) {
+        m_error = QStringLiteral("a directory stands in its place");
+        return false;
+    }
     QFile file(fileName);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = file.errorString();
         return false;
+    }
     const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError) {
+        m_error = file.errorString();
         return false;
+    }
     Parse(data);
     return true;
 }
 
-void IniFile::Parse(const QByteArray& data)
+bool IniFile::Parse(const QByteArray& data)
 {
     m_sections.clear();
+    m_data = data;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(data);
+    m_wellFormed = !utf8.hasError() && !data.contains('\0');
     Section* current = nullptr;
-    for (const QByteArray& raw : data.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
+    for (const QStringView raw : QStringView(text).split(u'\n')) {
+        const QString line = raw.trimmed().toString();
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
             continue;
         if (line.startsWith('[')) {
             const qsizetype close = line.indexOf(']');
+            if (close < 0)
+                m_wellFormed = false;
             const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
-            current = Find(name);
+            current = const_cast<Section*>(Find(name));
             if (!current) {
                 m_sections.push_back({name, {}});
                 current = &m_sections.back();
@@ -39,26 +58,34 @@ void IniFile::Parse(const QByteArray& data)
             continue;
         }
         const qsizetype eq = line.indexOf('=');
-        if (!current || eq <= 0)
+        if (!current || eq <= 0) {
+            m_wellFormed = false;
             continue;
+        }
         current->entries.push_back({line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
     }
+    return m_wellFormed;
 }
 
-bool IniFile::Save(const QString& fileName) const
+bool IniFile::AppendSection(const QString& fileName, const QString& section)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!m_wellFormed)
         return false;
-    QByteArray out;
-    for (const Section& s : m_sections) {
-        out += '[' + s.name.toUtf8() + "]\n";
-        for (const Entry& e : s.entries)
-            out += e.key.toUtf8() + '=' + e.value.toUtf8() + '\n';
-        out += '\n';
+    const QByteArray eol = m_data.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+    QByteArray out = m_data;
+    if (!out.isEmpty() && !out.endsWith('\n'))
+        out += eol;
+    out += '[' + section.toUtf8() + ']' + eol;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
+        m_error = file.errorString();
+        return false;
     }
-    file.write(out);
-    return file.commit();
+    m_data = out;
+    m_exists = true;
+    if (!HasSection(section))
+        m_sections.push_back({section, {}});
+    return true;
 }
 
 const IniFile::Section* IniFile::Find(const QString& section) const
@@ -68,11 +95,6 @@ const IniFile::Section* IniFile::Find(const QString& section) const
             return &s;
     }
     return nullptr;
-}
-
-IniFile::Section* IniFile::Find(const QString& section)
-{
-    return const_cast<Section*>(std::as_const(*this).Find(section));
 }
 
 bool IniFile::HasSection(const QString& section) const
@@ -98,23 +120,4 @@ QString IniFile::Value(const QString& section, const QString& key, bool* found) 
         return v;
     }
     return QString();
-}
-
-void IniFile::AddSection(const QString& section)
-{
-    if (!Find(section))
-        m_sections.push_back({section, {}});
-}
-
-void IniFile::SetValue(const QString& section, const QString& key, const QString& value)
-{
-    AddSection(section);
-    Section* s = Find(section);
-    for (Entry& e : s->entries) {
-        if (e.key.compare(key, Qt::CaseInsensitive) == 0) {
-            e.value = value;
-            return;
-        }
-    }
-    s->entries.push_back({key, value});
 }

@@ -34,6 +34,15 @@ QString Registry::StoreFile()
     return beside;
 }
 
+QString Registry::StoreProblem()
+{
+    IniFile store;
+    if (store.Load(StoreFile()))
+        return QString();
+    return QStringLiteral("The settings file %1 could not be read (%2); built-in settings are used.")
+        .arg(StoreFile(), store.Error());
+}
+
 bool Registry::OpenKey(const QString& keyPath, bool canCreate)
 {
     CloseKey();
@@ -41,13 +50,8 @@ bool Registry::OpenKey(const QString& keyPath, bool canCreate)
     IniFile store;
     if (!store.Load(StoreFile()))
         return false;
-    if (!store.HasSection(key)) {
-        if (!canCreate)
-            return false;
-        store.AddSection(key);
-        if (!store.Save(StoreFile()))
-            return false;
-    }
+    if (!store.HasSection(key) && !(canCreate && store.AppendSection(StoreFile(), key)))
+        return false;
     m_key = key;
     m_open = true;
     return true;

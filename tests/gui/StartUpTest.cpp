@@ -5,11 +5,17 @@
 #include "support/DialogRecorder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -44,6 +50,27 @@ TEST(StartUp, SnmpV3EnablesTheSnmpV3Menu)
     DialogRecorder dialogs;
     TMainForm form({"/I127.0.0.1", "/v3", "/nadmin"});
     EXPECT_TRUE(form.menu("VACM1")->menuAction()->isEnabled());
+}
+
+// A settings file the module cannot read is named in the status line at once, rather
+// than surfacing later as time-outs with the built-in communities.
+TEST(StartUp, UnreadableSettingsFileIsNamedInTheStatusLine)
+{
+    QTemporaryDir dir;
+    const QString store = dir.path() + "/settings.ini";
+    ASSERT_TRUE(QDir().mkdir(store));  // a directory where the file should be
+    const QByteArray previous = qgetenv("TRX_SETTINGS_FILE");
+    qputenv("TRX_SETTINGS_FILE", store.toUtf8());
+    {
+        DialogRecorder dialogs;
+        TMainForm form({"/I127.0.0.1", "/Rpublic"});
+        const QString status = form.StatusPanel0()->text();
+        EXPECT_TRUE(status.contains(store)) << status.toStdString();
+        EXPECT_TRUE(status.contains("could not be read")) << status.toStdString();
+        EXPECT_EQ(dialogs.Count(), 0);
+        EXPECT_TRUE(QFileInfo(store).isDir()) << "nothing replaced it";
+    }
+    qputenv("TRX_SETTINGS_FILE", previous);
 }
 
 // The real program, offscreen: nobody answers its boxes, so their texts reach stderr.
