@@ -149,6 +149,8 @@ const char* const kKvSnmp[] = {
     "Log database field not found!",
     "Bad syntax for the history chart of log!",
     "Unknown error code!",
+    // Ours: an agent whose get-next answer does not lie past what was asked.
+    "OID not increasing!",
 };
 
 const char* const kMessages[] = {

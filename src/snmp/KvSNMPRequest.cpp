@@ -11,8 +11,9 @@
 
 namespace {
 
-enum KvLine { SingleValueNext = 10, BadListKind = 15 };
+enum KvLine { SingleValueNext = 10, BadListKind = 15, OidNotIncreasing = 29 };
 constexpr int kNoSuchName = -102;
+constexpr int kAgentNoSuchName = 2;  // the agent's error status noSuchName
 constexpr int kSessionDestroyed = -8;
 constexpr std::int64_t kDestructorWaitMs = 6000;
 
@@ -51,6 +52,42 @@ SubIds InstanceOf(const QString& base, const QString& oid)
     if (IsBelow(base, oid))
         ParseOid(QStringView(oid).mid(base.size() + 1), ids);
     return ids;
+}
+
+// What an answer without error status still says is wrong, as the code and text of the
+// catalogs; false when nothing is. SNMPv2 answers a get of an object the agent does not
+// have with an exception in its binding where SNMPv1 fails the whole request with
+// noSuchName: both are "does not exist". A get-next whose answer does not lie past what
+// was asked would never end a walk (the exceptions, endOfMibView above all, end it as they
+// should).
+bool AnswerFault(SnmpPduKind kind, const std::vector<QString>& requested, const std::vector<SnmpVb>& returned,
+                 std::int32_t& code, QString& message, std::int32_t& errorIndex)
+{
+    for (std::size_t k = 0; k < returned.size(); ++k) {
+        const SnmpVb& vb = returned[k];
+        const bool absent = kind == SnmpPduKind::Get
+            && (vb.Type == WireType::NoSuchObject || vb.Type == WireType::NoSuchInstance);
+        const bool notIncreasing = kind == SnmpPduKind::GetNext && !vb.IsException() && k < requested.size()
+            && CompareOids(vb.Oid, requested[k]) <= 0;
+        if (!absent && !notIncreasing)
+            continue;
+        errorIndex = std::int32_t(k + 1);
+        if (absent)
+            std::tie(code, message) = LookupError(kAgentNoSuchName);
+        else
+            std::tie(code, message) = std::pair(-500 - OidNotIncreasing, KvSnmpCatalog.Line(OidNotIncreasing));
+        return true;
+    }
+    return false;
+}
+
+std::vector<QString> OidsOf(const std::vector<SnmpVb>& vbs)
+{
+    std::vector<QString> oids;
+    oids.reserve(vbs.size());
+    for (const SnmpVb& vb : vbs)
+        oids.push_back(vb.Oid);
+    return oids;
 }
 
 } // namespace
@@ -129,16 +166,6 @@ void KvSNMPRequest::BuildRead(bool first, std::vector<int>& positions, std::vect
     }
     if (first)
         m_haveLastRow = false;
-}
-
-std::vector<QString> KvSNMPRequest::RequestedOids(const std::vector<int>& positions, bool first) const
-{
-    std::vector<QString> oids;
-    for (const int i : positions)
-        oids.push_back(!first ? Vars.Entry(i).CurrentOid
-                              : Vars.Kind == ListKind::ScalarGroup ? Vars.BaseOid(i) + QStringLiteral(".0")
-                                                                   : Vars.BaseOid(i));
-    return oids;
 }
 
 bool KvSNMPRequest::PastEndOfView(const std::vector<QString>& requested, const std::vector<SnmpVb>& returned)
@@ -263,29 +290,35 @@ bool KvSNMPRequest::Read(bool first, bool& moreRows)
     BuildRead(first, positions, vbs);
     SnmpResponse response;
     SnmpEngine::SendSync(MakeTarget(*this, false), SnmpPduKind(pduKind), vbs, response);
-    const auto [code, message] = LookupError(response.Result);
+    auto [code, message] = LookupError(response.Result);
+    const std::vector<QString> requested = OidsOf(vbs);
+    std::int32_t errorIndex = 0;
+    if (code == 0)
+        AnswerFault(SnmpPduKind(pduKind), requested, response.Vbs, code, message, errorIndex);
     if (code == kNoSuchName && Vars.IsTable()) {
-        if (PastEndOfView(RequestedOids(positions, first), response.Vbs))
+        if (PastEndOfView(requested, response.Vbs))
             return false;
         Report(code, message);
     } else if (code != 0) {
         Report(code, message);
     }
+    if (code == -500 - OidNotIncreasing)
+        return false;  // the walk ends where it stands; the answer is not taken
     const Outcome outcome = ProcessResponse(positions, response.Vbs);
     moreRows = outcome.row && Vars.IsTable();
     return code == 0;
 }
 
-bool KvSNMPRequest::SendAsync(int pduKind, std::vector<SnmpVb> vbs, std::vector<int> positions, bool first,
-                              bool processValues, KvSNMPCallback callback, void* userData, bool write)
+bool KvSNMPRequest::SendAsync(int pduKind, std::vector<SnmpVb> vbs, std::vector<int> positions, bool processValues,
+                              KvSNMPCallback callback, void* userData, bool write)
 {
     std::weak_ptr<KvSNMPRequest*> self = m_self;
-    auto completion = [self, positions = std::move(positions), first, processValues, callback = std::move(callback),
-                       userData](SnmpResponse& response) {
+    auto completion = [self, kind = SnmpPduKind(pduKind), requested = OidsOf(vbs), positions = std::move(positions),
+                       processValues, callback = std::move(callback), userData](SnmpResponse& response) {
         const auto alive = self.lock();
         if (!alive || !*alive)
             return;  // the request is gone: its completion must not reach it
-        (*alive)->Complete(response, positions, first, processValues, callback, userData);
+        (*alive)->Complete(response, kind, requested, positions, processValues, callback, userData);
     };
     const int result = SnmpEngine::SendAsync(MakeTarget(*this, write), SnmpPduKind(pduKind), vbs, std::move(completion));
     if (result != 0) {
@@ -307,11 +340,12 @@ bool KvSNMPRequest::ReadAsync(bool first, KvSNMPCallback callback, void* userDat
     std::vector<int> positions;
     std::vector<SnmpVb> vbs;
     BuildRead(first, positions, vbs);
-    return SendAsync(pduKind, std::move(vbs), std::move(positions), first, true, std::move(callback), userData, false);
+    return SendAsync(pduKind, std::move(vbs), std::move(positions), true, std::move(callback), userData, false);
 }
 
-void KvSNMPRequest::Complete(const SnmpResponse& response, const std::vector<int>& positions, bool first,
-                             bool processValues, const KvSNMPCallback& callback, void* userData)
+void KvSNMPRequest::Complete(const SnmpResponse& response, SnmpPduKind kind, const std::vector<QString>& requested,
+                             const std::vector<int>& positions, bool processValues, const KvSNMPCallback& callback,
+                             void* userData)
 {
     if (response.Result == kSessionDestroyed) {
         --Pending;
@@ -320,14 +354,15 @@ void KvSNMPRequest::Complete(const SnmpResponse& response, const std::vector<int
     KvSNMPError e;
     std::tie(e.Code, e.Message) = LookupError(response.Result);
     e.ErrorIndex = response.ErrorIndex;
+    if (e.Code == 0 && processValues)
+        AnswerFault(kind, requested, response.Vbs, e.Code, e.Message, e.ErrorIndex);
     e.PeerAddress = response.PeerAddress;
     e.PeerPort = response.PeerPort;
     const bool table = Vars.IsTable();
     try {
         if (processValues && e.Code == kNoSuchName && table) {
-            // SNMPv1 past the end of the view: the walk is over, without an error. What was
-            // asked for is still where the entries stand (one operation at a time).
-            if (PastEndOfView(RequestedOids(positions, first), response.Vbs))
+            // SNMPv1 past the end of the view: the walk is over, without an error.
+            if (PastEndOfView(requested, response.Vbs))
                 std::tie(e.Code, e.Message) = LookupError(0);
             e.Done = true;
         } else if (processValues && e.Code == 0) {
@@ -438,7 +473,7 @@ bool KvSNMPRequest::WriteAsync(KvSNMPCallback callback, void* userData, const QS
         return false;
     std::vector<SnmpVb> vbs;
     PrepareWrite(selection, values, vbs);
-    return SendAsync(int(SnmpPduKind::Set), std::move(vbs), {}, false, false, std::move(callback), userData, true);
+    return SendAsync(int(SnmpPduKind::Set), std::move(vbs), {}, false, std::move(callback), userData, true);
 }
 
 QString KvSNMPRequest::SubstituteValues(const QString& text, QChar marker, bool quote)

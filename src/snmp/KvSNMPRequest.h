@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+enum class SnmpPduKind;
+struct SnmpResponse;
+
 // One SNMP operation over one variable list: reads a scalar group with one get, walks a
 // table one row per get-next, writes the writable variables with one set. Values cross
 // in both directions as the display texts of the entries (SnmpConvert).
@@ -137,12 +140,11 @@ private:
     bool ReadKind(int& pduKind);
     void BuildRead(bool first, std::vector<int>& positions, std::vector<SnmpVb>& vbs);
     void PrepareWrite(const QString& selection, const ValueSource* values, std::vector<SnmpVb>& vbs);
-    std::vector<QString> RequestedOids(const std::vector<int>& positions, bool first) const;
     static bool PastEndOfView(const std::vector<QString>& requested, const std::vector<SnmpVb>& returned);
     Outcome ProcessResponse(const std::vector<int>& positions, const std::vector<SnmpVb>& vbs);
-    void Complete(const struct SnmpResponse& response, const std::vector<int>& positions, bool first,
-                  bool processValues, const KvSNMPCallback& callback, void* userData);
-    bool SendAsync(int pduKind, std::vector<SnmpVb> vbs, std::vector<int> positions, bool first, bool processValues,
+    void Complete(const SnmpResponse& response, SnmpPduKind kind, const std::vector<QString>& requested,
+                  const std::vector<int>& positions, bool processValues, const KvSNMPCallback& callback, void* userData);
+    bool SendAsync(int pduKind, std::vector<SnmpVb> vbs, std::vector<int> positions, bool processValues,
                    KvSNMPCallback callback, void* userData, bool write);
 
     // Cleared by the destructor: completions still on their way check it.

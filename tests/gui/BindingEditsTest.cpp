@@ -415,6 +415,9 @@ TEST_F(BindingEditsTest, MalformedValuesFromTheDeviceGiveCatalogErrorsInTheStatu
         UISnmpVar var;
         std::function<void(KvSNMPRequest2Edits&, Form&)> bind;
         const char* message;
+        // An absent object reads as absent; a "(NULL)" value (an agent's NULL) in the
+        // same controls fails with this text.
+        int nullCode = 0;
     };
     const Case cases[] = {
         {"a bitmap shorter than the bound bits",
@@ -431,11 +434,11 @@ TEST_F(BindingEditsTest, MalformedValuesFromTheDeviceGiveCatalogErrorsInTheStatu
         {"(NULL) under a part",
          {BASE ".9.9", "Missing", Syntax::Integer, Access::ReadWrite},
          [](KvSNMPRequest2Edits& b, Form& f) { b.BindPart(0, 1, Syntax::ByteUInt, nullptr, f.Add<QLabel>()); },
-         "Out of range for the bit(byte) index of the associated SNMP variable's (partial) data!"},
+         "(SNMP) Variable does not exist!", -519},
         {"(NULL) in a check box of a number",
          {BASE ".9.9", "Missing", Syntax::Integer, Access::ReadWrite},
          [](KvSNMPRequest2Edits& b, Form& f) { b.BindControl(0, f.Add<QCheckBox>()); },
-         "Bad syntax of the associated SNMP variable's (partial) data!"},
+         "(SNMP) Variable does not exist!", -517},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -454,6 +457,10 @@ TEST_F(BindingEditsTest, MalformedValuesFromTheDeviceGiveCatalogErrorsInTheStatu
             EXPECT_EQ(f.status->SimpleText().section(QStringLiteral(" Request:"), 0, 0),
                       QStringLiteral("Get: ") + QString::fromLatin1(c.message));
             EXPECT_EQ(dialogs.Count(), 0);
+            if (c.nullCode) {
+                binding->request.Vars.Entry(0).Value = QStringLiteral("(NULL)");
+                EXPECT_EQ(RaisedCode([&] { binding->LoadControls(0); }), c.nullCode);
+            }
         }
     }
 }

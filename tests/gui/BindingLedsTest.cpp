@@ -243,6 +243,33 @@ TEST_F(BindingLedsTest, ReadErrorResetsTheLedsAndGoesToTheStatusLine)
     EXPECT_EQ(dialogs.Count(), 0);
 }
 
+// An agent without the LED object: SNMPv1 says noSuchName, SNMPv2c an exception in the
+// binding; the LEDs go dark and the status line says the same for both.
+TEST_F(BindingLedsTest, AbsentLedObjectResetsTheLedsAndSaysItDoesNotExist)
+{
+    for (const int version : {0, 1}) {
+        SCOPED_TRACE(version == 0 ? "SNMPv1" : "SNMPv2c");
+        auto* shape = Shape();
+        leds->AddLed(0, 1, &map1, shape);
+        ReadNow();
+        ASSERT_EQ(ColourOf(shape), kRed);
+
+        leds->request.Security.Version = std::uint8_t(version);
+        leds->request.Vars.AddEntry(QStringLiteral("1.3.6.1.4.1.32473.98.4.9"), QStringLiteral("Absent"),
+                                    Syntax::OctetString, Access::Read);
+        leds->synchronous = false;
+        DialogRecorder dialogs;
+        ASSERT_TRUE(leds->ReadVariables());
+        ASSERT_TRUE(WaitFor([&] { return !leds->busy(); }));
+        EXPECT_EQ(ColourOf(shape), kBlack);
+        EXPECT_TRUE(status.text().startsWith(QStringLiteral("Get: (SNMP) Variable does not exist! Request:LED.")))
+            << status.text().toStdString();
+        EXPECT_EQ(dialogs.Count(), 0);
+        leds = std::make_unique<LedProbe>(&panel);
+        leds->SetStatusTarget(&status);
+    }
+}
+
 TEST_F(BindingLedsTest, PollingReadsOnItsTimerAndStopPollingLeavesEveryLedBlack)
 {
     const QList<LedShape*> shapes = {Shape(), Shape(), Shape()};

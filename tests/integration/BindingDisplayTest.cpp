@@ -293,6 +293,64 @@ TEST_P(BindingDisplayTest, ReadErrorGoesToTheStatusLineOrAMessageBox)
     }
 }
 
+// SNMPv1 fails a get of an absent object with noSuchName, SNMPv2c answers it with an
+// exception in its binding: the status line says the same for both, never "Ok!".
+TEST_P(BindingDisplayTest, AbsentObjectDoesNotExistOverSnmpV1AndV2c)
+{
+    const UISnmpVar withAbsent[] = {
+        {"1.3.6.1.4.1.32473.98.1.6", "Level", Syntax::Integer, Access::Read},
+        {"1.3.6.1.4.1.32473.98.1.99", "Absent", Syntax::Integer, Access::Read},
+        {nullptr, nullptr, 0, 0},
+    };
+    for (const int version : {0, 1}) {
+        SCOPED_TRACE(version == 0 ? "SNMPv1" : "SNMPv2c");
+        DialogRecorder dialogs;
+        Probe b(nullptr);
+        b.request.Vars.Assign(KvSNMPVarList(withAbsent, ListKind::ScalarGroup, 0));
+        b.request.Vars.Name = QStringLiteral("Levels");
+        b.request.Security.Version = std::uint8_t(version);
+        b.synchronous = Synchronous();
+        QPlainTextEdit memo;
+        b.SetStatusTarget(&memo);
+
+        b.ReadVariables();
+        ASSERT_TRUE(Finish(b));
+
+        const QString absent = QStringLiteral("(SNMP) Variable does not exist!");
+        EXPECT_TRUE(StatusLine(QStringLiteral("Get"), absent, QStringLiteral("Levels")).match(LastLine(memo)).hasMatch())
+            << LastLine(memo).toStdString();
+        EXPECT_TRUE(b.calls.contains(QStringLiteral("OnReadError:") + absent)) << b.calls.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(b.rowCount(), 0);
+        EXPECT_EQ(dialogs.Count(), 0);
+    }
+}
+
+// An agent whose get-next answers the OID it was asked never moves a walk on: the walk
+// ends with the error, not with "Ok!" over an empty view.
+TEST_P(BindingDisplayTest, WalkThatDoesNotAdvanceEndsWithAnError)
+{
+    SimProcess sim({.dataFiles = {QStringLiteral(TRX_SOURCE_DIR "/tests/data/binding.snmprec")},
+                    .extraArgs = {QStringLiteral("--repeat-oid")}});
+    ASSERT_TRUE(sim.Start()) << sim.Error().toStdString();
+    DialogRecorder dialogs;
+    Probe b(nullptr);
+    b.UseTable();
+    b.request.Device.Port = sim.Port();
+    b.synchronous = Synchronous();
+    QPlainTextEdit memo;
+    b.SetStatusTarget(&memo);
+
+    b.ReadVariables();
+    ASSERT_TRUE(Finish(b));
+
+    EXPECT_TRUE(StatusLine(QStringLiteral("Get"), QStringLiteral("OID not increasing!"), QStringLiteral("Ports"))
+                    .match(LastLine(memo))
+                    .hasMatch())
+        << LastLine(memo).toStdString();
+    EXPECT_EQ(b.rowCount(), 0);
+    EXPECT_EQ(dialogs.Count(), 0);
+}
+
 TEST_P(BindingDisplayTest, ExceptionInARowHookEndsTheReadAndIsShown)
 {
     for (const bool withHandler : {false, true}) {

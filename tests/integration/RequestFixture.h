@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // A small data set of our own under 1.3.6.1.4.1.32473.99 for walks and writes:
@@ -132,6 +133,19 @@ private:
     std::unique_ptr<SimProcess> m_sim;
     KvSNMPSessionDefaults m_saved;
 };
+
+// Starts one asynchronous operation with the callback it is given and waits (bounded)
+// for its completion; false when it did not start or nothing came.
+inline bool AwaitCompletion(const std::function<bool(KvSNMPCallback)>& start, KvSNMPError& report)
+{
+    bool called = false;
+    if (!start([&](void*, const KvSNMPError& e, KvSNMPVarList&) {
+            report = e;
+            called = true;
+        }))
+        return false;
+    return WaitFor([&] { return called; });
+}
 
 // Collects the errors a request reports through OnError.
 struct ErrorLog {

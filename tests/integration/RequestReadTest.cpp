@@ -161,17 +161,85 @@ TEST_F(RequestReadTest, SingleInstanceReadsTheInstanceOrTheNextOne)
     EXPECT_EQ(Values(r.Vars), QStringList({"2", "second"}));
 }
 
-TEST_F(RequestReadTest, AgentThatRepeatsTheOidEndsTheWalk)
+TEST_F(RequestReadTest, AgentThatRepeatsTheOidEndsTheWalkWithAnError)
 {
     ASSERT_TRUE(StartSim({QStringLiteral("--repeat-oid")}));
-    KvSNMPRequest r;
-    r.Vars.Assign(KvSNMPVarList(RequestData::kSparseTable, ListKind::Table, 1));
-    bool lastOk = false;
-    EXPECT_TRUE(WalkSync(r, &lastOk).empty());
-    AsyncWalk walk(r);
-    ASSERT_TRUE(walk.Run());
-    EXPECT_TRUE(walk.rows.empty());
-    EXPECT_TRUE(walk.reports.back().Done);
+    for (const int version : {0, 1}) {
+        SCOPED_TRACE(version == 0 ? "SNMPv1" : "SNMPv2c");
+        KvSNMPRequest r;
+        r.Security.Version = std::uint8_t(version);
+        r.Vars.Assign(KvSNMPVarList(RequestData::kSparseTable, ListKind::Table, 1));
+        ErrorLog log(r);
+        bool lastOk = true;
+        EXPECT_TRUE(WalkSync(r, &lastOk).empty());
+        EXPECT_FALSE(lastOk);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_EQ(log.errors[0].Code, -529);
+        EXPECT_EQ(log.errors[0].Message, "OID not increasing!");
+
+        AsyncWalk walk(r);
+        ASSERT_TRUE(walk.Run());
+        EXPECT_TRUE(walk.rows.empty());
+        EXPECT_EQ(walk.reports.back().Code, -529);
+        EXPECT_EQ(walk.reports.back().Message, "OID not increasing!");
+        EXPECT_EQ(walk.reports.back().ErrorIndex, 1);
+        EXPECT_TRUE(walk.reports.back().Done);
+    }
+}
+
+// Over SNMPv2c and v3 an agent answers a get of something it does not have with an
+// exception in the binding (noSuchObject, noSuchInstance), over SNMPv1 with the error
+// status noSuchName: the module says the same for all three.
+TEST_F(RequestReadTest, MissingObjectOrInstanceOnAGetDoesNotExistInEveryVersion)
+{
+    ASSERT_TRUE(StartSim({}, {SimUsers::NoAuth.Switch()}));
+    const UISnmpVar missingObject[] = {
+        {"1.3.6.1.4.1.32473.99.1.1", "One", Syntax::Integer, Access::Read},
+        {"1.3.6.1.4.1.32473.99.1.9", "Absent", Syntax::Integer, Access::Read},
+        {nullptr, nullptr, 0, 0},
+    };
+    struct Shape {
+        const char* what;
+        const UISnmpVar* table;
+        int kind;
+        const char* instance;
+        int errorIndex;  // the binding named; 0: either, none of them exists
+    };
+    const Shape shapes[] = {
+        {"no such object", missingObject, ListKind::ScalarGroup, "", 2},
+        {"no such instance", RequestData::kLastTable, ListKind::SingleInstance, "5", 0},
+    };
+    for (const int version : {0, 1, 3}) {
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE(std::string(shape.what) + ", version code " + std::to_string(version));
+            KvSNMPRequest r;
+            r.Security.Version = std::uint8_t(version);
+            if (version == 3) {
+                r.Security.SecurityModel = 3;
+                r.Security.SecurityLevel = 1;
+                r.Security.SecurityName = QString::fromLatin1(SimUsers::NoAuth.name);
+            }
+            r.Vars.Assign(KvSNMPVarList(shape.table, shape.kind, 0));
+            r.Vars.Instance = QString::fromLatin1(shape.instance);
+            ErrorLog log(r);
+            bool more = true;
+            EXPECT_FALSE(r.Read(true, more));
+            EXPECT_FALSE(more);
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_EQ(log.errors[0].Code, -102);
+            EXPECT_EQ(log.errors[0].Message, "(SNMP) Variable does not exist!");
+
+            KvSNMPError report;
+            ASSERT_TRUE(AwaitCompletion([&](KvSNMPCallback done) { return r.ReadAsync(true, done, nullptr); }, report));
+            EXPECT_EQ(report.Code, -102);
+            EXPECT_EQ(report.Message, "(SNMP) Variable does not exist!");
+            if (shape.errorIndex)
+                EXPECT_EQ(report.ErrorIndex, shape.errorIndex);
+            else
+                EXPECT_TRUE(report.ErrorIndex == 1 || report.ErrorIndex == 2) << report.ErrorIndex;
+            EXPECT_TRUE(report.Done);
+        }
+    }
 }
 
 TEST_F(RequestReadTest, WrongTypeFromTheAgentIsBadSyntax)

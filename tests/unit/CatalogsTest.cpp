@@ -119,7 +119,7 @@ TEST(CatalogTexts, CommonTextsBeginWithOneBlank)
     EXPECT_EQ(SnmpV3Catalog.Count(), 17);
     EXPECT_EQ(UsmCatalog.Count(), 14);
     EXPECT_EQ(SnmpClassCatalog.Count(), 23);
-    EXPECT_EQ(KvSnmpCatalog.Count(), 29);
+    EXPECT_EQ(KvSnmpCatalog.Count(), 30);
     EXPECT_EQ(MessageCatalog.Line(1), "Set: [ERROR] Request:[VARLIST]. Receive at [TIME].");
 }
 
