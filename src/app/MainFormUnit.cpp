@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 TMainForm* MainForm = nullptr;
@@ -33,11 +34,13 @@ constexpr int kStatusBarHeight = 20;
 
 const char* const kRmonEntries[] = {"Statistics1", "History1", "AlarmEvent1"};
 
-// A display binding of one scalar variable shown in a label, read synchronously.
+constexpr int kExposeAttempts = 100;  // the window waits this many times for its first paint,
+constexpr int kExposeWaitMs = 10;     // this long each time
+
+// A display binding of one scalar variable shown in a label.
 std::unique_ptr<KvSNMPRequest2Edits> LabelBinding(QWidget* owner, const UISnmpVar* table, QLabel* label)
 {
     auto binding = std::make_unique<KvSNMPRequest2Edits>(owner);
-    binding->synchronous = true;
     binding->request.Vars.Assign(KvSNMPVarList(table, ListKind::ScalarGroup, 0));
     binding->BindControl(0, label);
     return binding;
@@ -76,8 +79,11 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : QMainWindo
 
 TMainForm::~TMainForm()
 {
-    // The panels wait here for their outstanding reads while this window still exists.
+    // The panels and the state bindings wait here for their outstanding reads while this
+    // window still exists.
     CloseFrontPanels();
+    m_rmonStateBinding.reset();
+    m_stpVersionBinding.reset();
     if (MainForm == this)
         MainForm = nullptr;
 }
@@ -201,17 +207,6 @@ void TMainForm::FormCreate()
     for (const char* model : AgentConfiguration::ModelNames)
         m_models.append(QString::fromLatin1(model));
     m_panelWindows.clear();
-    // Without arguments there is no agent to ask: the program is ending.
-    if (m_terminate)
-        return;
-    try {
-        m_rmonStateBinding = LabelBinding(this, RmonStateVars, m_stRmonState);
-        ReadOrRaise(*m_rmonStateBinding);
-        m_stpVersionBinding = LabelBinding(this, StpVersionVars, m_stVersion);
-        ReadOrRaise(*m_stpVersionBinding);
-    } catch (const std::exception& e) {
-        ShowStatusError(ExceptionText(e));
-    }
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -219,16 +214,41 @@ void TMainForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_activated) {
         m_activated = true;
-        // After the window is on the screen: the panel's first read blocks until it is
-        // answered.
-        QTimer::singleShot(0, this, [this] { RunGuarded([this] { FormActivate(); }); });
+        QTimer::singleShot(0, this, [this] { StartWhenPainted(0); });
     }
+}
+
+void TMainForm::StartWhenPainted(int attempt)
+{
+    // Nothing is read before the window is on the screen and painted, and nothing read
+    // blocks: an agent that does not answer never leaves an empty frame.
+    const QWindow* window = windowHandle();
+    if (window && !window->isExposed() && attempt < kExposeAttempts) {
+        QTimer::singleShot(kExposeWaitMs, this, [this, attempt] { StartWhenPainted(attempt + 1); });
+        return;
+    }
+    repaint();
+    RunGuarded([this] { FormActivate(); });
 }
 
 void TMainForm::FormActivate()
 {
+    // Without arguments there is no agent to ask: the program is ending.
+    if (m_terminate)
+        return;
+    // The device-wide states, each read on its own; the front panel reads for itself.
+    MakeStateBindings();
+    ReadThen(*m_rmonStateBinding, [this](const KvSNMPError* failure) {
+        if (failure)
+            ShowStatusError(failure->Message);
+        else
+            ApplyRmonState();
+    });
+    ReadThen(*m_stpVersionBinding, [this](const KvSNMPError* failure) {
+        if (failure)
+            ShowStatusError(failure->Message);
+    });
     ShowFrontPanel();
-    RefreshRmonState();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -286,16 +306,30 @@ QList<TPanelTRX5504LForm*> TMainForm::panelWindows() const
     return panels;
 }
 
-void TMainForm::RefreshRmonState()
+void TMainForm::MakeStateBindings()
 {
     if (!m_rmonStateBinding)
+        m_rmonStateBinding = LabelBinding(this, RmonStateVars, m_stRmonState);
+    if (!m_stpVersionBinding)
+        m_stpVersionBinding = LabelBinding(this, StpVersionVars, m_stVersion);
+}
+
+void TMainForm::RefreshRmonState()
+{
+    if (m_terminate)
         return;
+    MakeStateBindings();
     try {
         ReadOrRaise(*m_rmonStateBinding);
     } catch (const std::exception& e) {
         ShowStatusError(ExceptionText(e));
         return;
     }
+    ApplyRmonState();
+}
+
+void TMainForm::ApplyRmonState()
+{
     const QString state = m_stRmonState->text();
     // Any other text (no label for the value) leaves the entries as they are.
     if (state != QLatin1String("disabled") && state != QLatin1String("enabled"))
@@ -308,8 +342,9 @@ void TMainForm::RefreshRmonState()
 
 void TMainForm::RefreshStpVersion()
 {
-    if (!m_stpVersionBinding)
+    if (m_terminate)
         return;
+    MakeStateBindings();
     try {
         ReadOrRaise(*m_stpVersionBinding);
     } catch (const std::exception& e) {

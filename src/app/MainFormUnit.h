@@ -19,9 +19,9 @@ struct CatalogEntry;
 
 // The module's main window: the menu (made from the menu catalog), the embedded front
 // panel and the agent settings that start-up fills in. Constructing it performs the whole
-// start-up and reads the device's RMON state and STP version; the first time it is shown
-// it embeds the front panel. Errors of its own requests go to status panel 0; none of
-// them stops the window.
+// start-up; the first time it is shown, once it is painted, it reads the device's RMON
+// state and STP version without blocking and embeds the front panel. Errors of its own
+// requests go to status panel 0; none of them stops the window.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -58,15 +58,16 @@ public:
     void ShowFrontPanel();
     // Closes and frees every embedded panel (each waits for its outstanding LED read).
     void CloseFrontPanels();
-    // Reads the RMON state and greys or enables the RMON viewer entries.
+    // Reads the RMON state (synchronously) and greys or enables the RMON viewer entries.
     void RefreshRmonState();
-    // Reads the STP version into ST_Version (before the STP window opens).
+    // Reads the STP version into ST_Version (before the STP window opens), synchronously.
     void RefreshStpVersion();
     // "Refresh": after confirmation, the front panel is built anew.
     void Refresh1Click();
 
     TPanelTRX5504LForm* currentPanel() const { return m_currentPanel; }
     QList<TPanelTRX5504LForm*> panelWindows() const;
+    // Made when first read (the first activation or a refresh); null before.
     KvSNMPRequest2Edits* rmonStateBinding() const { return m_rmonStateBinding.get(); }
     KvSNMPRequest2Edits* stpVersionBinding() const { return m_stpVersionBinding.get(); }
 
@@ -82,7 +83,10 @@ private:
     void BuildControls();
     void BuildMainMenu();
     void FormCreate();
+    void StartWhenPainted(int attempt);
     void FormActivate();
+    void MakeStateBindings();
+    void ApplyRmonState();
     void SetClientSize(int width, int height);
     void RunEntry(const CatalogEntry& entry);
 

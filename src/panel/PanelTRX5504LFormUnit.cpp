@@ -56,7 +56,7 @@ TPanelTRX5504LForm::~TPanelTRX5504LForm()
 {
     // FormDestroy.
     Timer1->stop();
-    FreeLedBinding();
+    FreeBindings();
 }
 
 void TPanelTRX5504LForm::BuildControls()
@@ -101,40 +101,53 @@ void TPanelTRX5504LForm::FormCreate()
 {
     try {
         m_stateBinding = std::make_unique<KvSNMPRequest2Edits>(this);
-        m_stateBinding->synchronous = true;
         m_stateBinding->request.Vars.Assign(KvSNMPVarList(FrontPanelLedStatusVars, ListKind::SingleInstance, 0));
         m_stateBinding->request.Vars.Instance = QStringLiteral("0");
         m_stateBinding->BindControl(0, portspeedled);
-        ReadOrRaise(*m_stateBinding);
-
-        ApplyPortStates();
-
-        m_ledBinding = std::make_unique<KvSNMPRequest2Leds>(this);
-        m_ledBinding->request.Vars.Assign(KvSNMPVarList(FrontPanelLedStatusVars, ListKind::SingleInstance, 0));
-        m_ledBinding->request.Vars.Instance = QStringLiteral("0");
-        // Power and console are one octet each; every port position is a pair.
-        m_ledBinding->SetLedMode(2, 2);
-        const auto addLed = [this](QFrame* panel, int octet, const KvSNMPLedColorMapList& map) {
-            m_ledBinding->AddLedRow(0, QString::number(octet), &map, panel, 1, 0, LedShape::Kind::Square, kLedSize,
-                                    kLedSize);
-        };
-        addLed(PowerLedPanel, kPowerOctet, LedColorMapA);
-        addLed(ConsoleLedPanel, kConsoleOctet, LedColorMapA);
-        for (int port = 1; port <= kCopperPortCount; ++port)
-            addLed(PortLedPanel(port), PortOctet(port), LedColorMapC);
-        for (int port = 25; port <= kFrontPortCount; ++port) {
-            addLed(PortLedPanel(port), ComboOctet(port, false), LedColorMapB);
-            addLed(FibreLedPanel(port), ComboOctet(port, true), LedColorMapB);
-        }
-        if (m_statusPanel)
-            m_ledBinding->SetStatusTarget(m_statusPanel.data());
-        m_ledBinding->request.Vars.Name = QStringLiteral(" Led Status");
-        m_ledBinding->StartPolling(kLedPollPeriod);
-
-        Timer1->start();
     } catch (const std::exception& e) {
         ShowError(ExceptionText(e));
+        return;
     }
+    // Read without blocking: an agent that does not answer must not freeze the window
+    // for its time-outs. The rest of the set-up follows the first answer.
+    ReadThen(*m_stateBinding, [this](const KvSNMPError* failure) {
+        if (failure) {
+            ShowError(failure->Message);
+            return;
+        }
+        try {
+            ApplyPortStates();
+            StartLeds();
+            Timer1->start();
+        } catch (const std::exception& e) {
+            ShowError(ExceptionText(e));
+        }
+    });
+}
+
+void TPanelTRX5504LForm::StartLeds()
+{
+    m_ledBinding = std::make_unique<KvSNMPRequest2Leds>(this);
+    m_ledBinding->request.Vars.Assign(KvSNMPVarList(FrontPanelLedStatusVars, ListKind::SingleInstance, 0));
+    m_ledBinding->request.Vars.Instance = QStringLiteral("0");
+    // Power and console are one octet each; every port position is a pair.
+    m_ledBinding->SetLedMode(2, 2);
+    const auto addLed = [this](QFrame* panel, int octet, const KvSNMPLedColorMapList& map) {
+        m_ledBinding->AddLedRow(0, QString::number(octet), &map, panel, 1, 0, LedShape::Kind::Square, kLedSize,
+                                kLedSize);
+    };
+    addLed(PowerLedPanel, kPowerOctet, LedColorMapA);
+    addLed(ConsoleLedPanel, kConsoleOctet, LedColorMapA);
+    for (int port = 1; port <= kCopperPortCount; ++port)
+        addLed(PortLedPanel(port), PortOctet(port), LedColorMapC);
+    for (int port = 25; port <= kFrontPortCount; ++port) {
+        addLed(PortLedPanel(port), ComboOctet(port, false), LedColorMapB);
+        addLed(FibreLedPanel(port), ComboOctet(port, true), LedColorMapB);
+    }
+    if (m_statusPanel)
+        m_ledBinding->SetStatusTarget(m_statusPanel.data());
+    m_ledBinding->request.Vars.Name = QStringLiteral(" Led Status");
+    m_ledBinding->StartPolling(kLedPollPeriod);
 }
 
 void TPanelTRX5504LForm::closeEvent(QCloseEvent* event)
@@ -147,23 +160,30 @@ void TPanelTRX5504LForm::FormClose()
 {
     // The window goes with its close: nothing may read any more.
     Timer1->stop();
-    FreeLedBinding();
+    FreeBindings();
 }
 
-void TPanelTRX5504LForm::FreeLedBinding()
+void TPanelTRX5504LForm::FreeBindings()
 {
-    if (!m_ledBinding)
-        return;
-    m_ledBinding->StopPolling();
-    m_ledBinding->request.Active = false;
-    // The read on its way ends by its answer or its time-out; its completion must find
-    // the binding.
+    if (m_ledBinding)
+        m_ledBinding->StopPolling();
+    const auto busy = [this] {
+        return (m_ledBinding && m_ledBinding->busy()) || (m_stateBinding && m_stateBinding->busy());
+    };
+    for (KvSNMPRequest2Controls* binding : {static_cast<KvSNMPRequest2Controls*>(m_ledBinding.get()),
+                                            static_cast<KvSNMPRequest2Controls*>(m_stateBinding.get())}) {
+        if (binding)
+            binding->request.Active = false;
+    }
+    // The reads on their way end by their answer or their time-out; their completions
+    // must find the bindings.
     const auto start = TickCount();
-    while (m_ledBinding && m_ledBinding->busy() && TickCount() - start < kCloseWaitMs) {
+    while (busy() && TickCount() - start < kCloseWaitMs) {
         ProcessMessages();
         QThread::msleep(1);
     }
     m_ledBinding.reset();
+    m_stateBinding.reset();
 }
 
 void TPanelTRX5504LForm::ApplyPortStates()
@@ -208,17 +228,17 @@ void TPanelTRX5504LForm::ApplyPortStates()
 
 void TPanelTRX5504LForm::Timer1Timer()
 {
-    try {
-        if (!m_stateBinding)
+    // A tick while the last read still waits for its answer starts no second one.
+    if (!m_stateBinding || m_stateBinding->busy())
+        return;
+    ReadThen(*m_stateBinding, [this](const KvSNMPError* failure) {
+        if (!failure) {
+            ApplyPortStates();
             return;
-        ReadOrRaise(*m_stateBinding);
-        ApplyPortStates();
-    } catch (const std::exception& e) {
+        }
         HideAllPortPictures();
-        ShowError(ExceptionText(e));
-    } catch (...) {
-        HideAllPortPictures();
-    }
+        ShowError(failure->Message);
+    });
 }
 
 void TPanelTRX5504LForm::HideAllPortPictures()

@@ -21,22 +21,26 @@ class QTimer;
 // colour octet per port position): the LED binding polls them every 5 s and colours the
 // LEDs, letting those with the blink bit flash; Timer1 reads them again every 5 s and
 // sets the connector highlights and the combination ports' LEDs (ApplyPortStates).
-// Errors go to the status panel given at construction (panel 0 of the main window).
+// Every read is asynchronous, so that an agent that does not answer never freezes the
+// window. Errors go to the status panel given at construction (panel 0 of the main
+// window).
 class TPanelTRX5504LForm : public QWidget {
     Q_OBJECT
 public:
-    // Builds the controls and runs FormCreate: the first synchronous read, then the LED
-    // polling and Timer1. statusPanel may be null (nothing is reported then).
+    // Builds the controls and runs FormCreate, which starts the first read; its answer
+    // starts the LED polling and Timer1 (a failure leaves both off until the panel is
+    // built anew). statusPanel may be null (nothing is reported then).
     TPanelTRX5504LForm(QWidget* parent, QLabel* statusPanel);
-    // FormDestroy: the LED binding stopped and freed (after its outstanding read), Timer1
-    // stopped.
+    // FormDestroy: Timer1 stopped, both bindings stopped and freed (after their
+    // outstanding reads).
     ~TPanelTRX5504LForm() override;
 
     // Shows and hides the connector highlights and the combination ports' LED panels from
     // the hexadecimal text of portspeedled.
     void ApplyPortStates();
-    // Reads the state again and applies it; on an error every highlight is hidden and the
-    // message goes to the status panel.
+    // Starts reading the state again (unless the last read is still on its way); its
+    // answer is applied, or on an error every highlight is hidden and the message goes to
+    // the status panel.
     void Timer1Timer();
 
     // The highlight picture of a position (1..32) in the given colour.
@@ -57,8 +61,8 @@ public:
     static constexpr int kTimer1Interval = 5000;
     // The LED poll period in hundredths of a second.
     static constexpr int kLedPollPeriod = 500;
-    // Longest wait for an outstanding LED read when the panel closes; the request's own
-    // time-out and retries end it much sooner.
+    // Longest wait for the outstanding reads when the panel closes; the requests' own
+    // time-outs and retries end them much sooner.
     static constexpr int kCloseWaitMs = 10000;
 
 protected:
@@ -67,9 +71,11 @@ protected:
 private:
     void BuildControls();
     void FormCreate();
+    // After the first read: the LED binding with its LEDs, polling.
+    void StartLeds();
     void FormClose();
-    // Stops the LED binding, lets its outstanding read end, frees it.
-    void FreeLedBinding();
+    // Stops the LED polling, lets the outstanding reads end, frees both bindings.
+    void FreeBindings();
     void HideAllPortPictures();
     void ShowError(const QString& message);
 

@@ -62,6 +62,13 @@ protected:
 
     static LedShape* Led(QFrame* panel) { return panel ? panel->findChild<LedShape*>() : nullptr; }
 
+    // The port-picture read of the panel (the first one, or one Timer1Timer started) has
+    // ended and been applied.
+    static bool StateRead(const TPanelTRX5504LForm& panel)
+    {
+        return WaitFor([&] { return panel.stateBinding() && !panel.stateBinding()->busy(); }, 10000);
+    }
+
     // The colours a shape shows while the event loop runs for the given time.
     static QSet<QRgb> ColoursSeen(LedShape* shape, int ms)
     {
@@ -90,6 +97,7 @@ TEST_F(FrontPanel, HasThePictureOverlaysAndLedPanelsAtTheirPlaces)
 {
     SetLeds(LedOctets({}));
     TPanelTRX5504LForm panel(nullptr, &m_status);
+    ASSERT_TRUE(StateRead(panel));
     EXPECT_EQ(panel.size(), QSize(795, 109));
     EXPECT_EQ(panel.Image1->geometry(), QRect(0, 0, 795, 109));
     EXPECT_FALSE(panel.Image1->pixmap().isNull());
@@ -130,6 +138,7 @@ TEST_F(FrontPanel, ApplyPortStatesFollowsTheCodeOfEachPosition)
 {
     SetLeds(LedOctets({}));
     TPanelTRX5504LForm panel(nullptr, &m_status);
+    ASSERT_TRUE(StateRead(panel));
     struct Case {
         int position;
         const char* code;
@@ -170,6 +179,7 @@ TEST_F(FrontPanel, PortWithOctets8201IsAmberBlinksAndShowsItsOrangePicture)
 {
     SetLeds(LedOctets({{3, "8201"}, {4, "0202"}, {26, "0101"}}));
     TPanelTRX5504LForm panel(nullptr, &m_status);
+    ASSERT_TRUE(StateRead(panel));
     EXPECT_TRUE(panel.findChild<QLabel*>("PortOrange3")->isVisibleTo(&panel));
     EXPECT_FALSE(panel.findChild<QLabel*>("Portgreen3")->isVisibleTo(&panel));
     EXPECT_TRUE(panel.findChild<QLabel*>("Portgreen4")->isVisibleTo(&panel));
@@ -199,6 +209,7 @@ TEST_F(FrontPanel, CombinationPortsUseTheirMapOnBothHalves)
     // Port 27: copper amber (code 2 of map B), fibre green (3); port 28 copper red, blinking.
     SetLeds(LedOctets({{29, "0202"}, {30, "0203"}, {31, "8205"}}));
     TPanelTRX5504LForm panel(nullptr, &m_status);
+    ASSERT_TRUE(StateRead(panel));
     LedShape* copper27 = Led(panel.PortLedPanel(27));
     LedShape* fibre27 = Led(panel.FibreLedPanel(27));
     ASSERT_TRUE(WaitFor([&] { return fibre27->BrushColor() == kGreen; }, 5000));
@@ -222,12 +233,14 @@ TEST_F(FrontPanel, ValueOfTwoOctetsLeavesPicturesAndMakesPortLedsBlack)
 {
     SetLeds(LedOctets({{7, "0202"}}));
     TPanelTRX5504LForm panel(nullptr, &m_status);
+    ASSERT_TRUE(StateRead(panel));
     ASSERT_TRUE(panel.PortPicture(7, Lit::Green)->isVisibleTo(&panel));
     LedShape* port7 = Led(panel.PortLedPanel(7));
     ASSERT_TRUE(WaitFor([&] { return port7->BrushColor() == kGreen; }, 5000));
 
     SetLeds(QStringLiteral("0205"));
     panel.Timer1Timer();
+    ASSERT_TRUE(StateRead(panel));
     EXPECT_EQ(panel.portspeedled->text(), "0205");
     EXPECT_TRUE(panel.PortPicture(7, Lit::Green)->isVisibleTo(&panel));
     ASSERT_TRUE(WaitFor([&] { return !panel.ledBinding()->busy(); }, 5000));
@@ -261,15 +274,54 @@ TEST_F(FrontPanel, FailedPortImageReadHidesThePicturesAndReportsButKeepsTheTimer
 {
     SetLeds(LedOctets({{1, "0202"}, {2, "8201"}}));
     TPanelTRX5504LForm panel(nullptr, &m_status);
+    ASSERT_TRUE(StateRead(panel));
     ASSERT_TRUE(panel.PortPicture(1, Lit::Green)->isVisibleTo(&panel));
     panel.stateBinding()->request.Device.Port = 9;  // nothing answers there
     panel.stateBinding()->request.Timeout = 20;
     panel.Timer1Timer();
+    ASSERT_TRUE(StateRead(panel));
     EXPECT_FALSE(panel.PortPicture(1, Lit::Green)->isVisibleTo(&panel));
     EXPECT_FALSE(panel.PortPicture(2, Lit::Orange)->isVisibleTo(&panel));
     EXPECT_FALSE(m_status.text().isEmpty());
     EXPECT_FALSE(m_status.text().startsWith("Get:")) << "the message text alone";
     EXPECT_TRUE(panel.Timer1->isActive());
+}
+
+// While the agent is slow (a switch that reboots), the port pictures' refresh never holds
+// the window: it returns at once, and the pictures follow the answer when it comes.
+TEST(FrontPanelSlowAgent, PortPictureRefreshNeverBlocks)
+{
+    EnsureTestSession();
+    WritableLeds leds;
+    SimProcess slow({.dataFiles = leds.DataFiles(), .extraArgs = {"--delay-ms", "700"}});
+    ASSERT_TRUE(slow.Start()) << slow.Error().toStdString();
+    ASSERT_TRUE(slow.Set(LedStatusOid(), "x", LedOctets({{1, "0202"}})).Ok());
+    const KvSNMPSessionDefaults saved = SessionDefaults;
+    SessionDefaults.Device.Address = slow.Address();
+    SessionDefaults.Device.Port = slow.Port();
+    SessionDefaults.Security.Version = 1;
+    SessionDefaults.Security.ReadCommunity = QStringLiteral("public");
+    SessionDefaults.Timeout = 300;
+    QLabel status;
+    {
+        auto start = TickCount();
+        TPanelTRX5504LForm panel(nullptr, &status);
+        EXPECT_LT(TickCount() - start, 400) << "the first read held the window";
+        ASSERT_TRUE(WaitFor([&] { return panel.PortPicture(1, Lit::Green)->isVisibleTo(&panel); }, 10000));
+        ASSERT_TRUE(WaitFor([&] { return !panel.stateBinding()->busy(); }, 10000));
+
+        ASSERT_TRUE(slow.Set(LedStatusOid(), "x", LedOctets({{2, "8201"}})).Ok());
+        start = TickCount();
+        panel.Timer1Timer();
+        EXPECT_LT(TickCount() - start, 300) << "the refresh held the window";
+        EXPECT_TRUE(panel.stateBinding()->busy());
+        EXPECT_TRUE(panel.PortPicture(1, Lit::Green)->isVisibleTo(&panel)) << "not before the answer";
+        panel.Timer1Timer();  // a tick while the read is on its way starts no second one
+        ASSERT_TRUE(WaitFor([&] { return panel.PortPicture(2, Lit::Orange)->isVisibleTo(&panel); }, 10000));
+        EXPECT_FALSE(panel.PortPicture(1, Lit::Green)->isVisibleTo(&panel));
+        EXPECT_TRUE(status.text().isEmpty() || status.text().startsWith("Get: Ok!")) << status.text().toStdString();
+    }
+    SessionDefaults = saved;
 }
 
 // No agent: the panel is drawn, the error is reported, and nothing polls.
@@ -284,6 +336,7 @@ TEST(FrontPanelUnreachable, ShowsThePanelReportsAndStartsNoPolling)
     QLabel status;
     {
         TPanelTRX5504LForm panel(nullptr, &status);
+        ASSERT_TRUE(WaitFor([&] { return !panel.stateBinding()->busy(); }, 10000));
         EXPECT_FALSE(status.text().isEmpty());
         EXPECT_FALSE(panel.Timer1->isActive());
         EXPECT_EQ(panel.ledBinding(), nullptr);

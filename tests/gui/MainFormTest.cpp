@@ -6,6 +6,7 @@
 #include "binding/KvSNMPRequest2Leds.h"
 #include "platform/Paths.h"
 #include "platform/StatusBar.h"
+#include "snmp/Engine.h"
 #include "snmp/SessionDefaults.h"
 #include "support/DialogRecorder.h"
 
@@ -48,9 +49,12 @@ TEST_F(MainForm, ReadsTheDeviceStatesAndEnablesSnmpV3OnlyForSnmpV3)
         const std::string what = c.user ? c.user->name : "SNMPv2c";
         EXPECT_EQ(SessionDefaults.Security.Version, c.user ? 3 : 1) << what;
         EXPECT_EQ(form.menu("VACM1")->menuAction()->isEnabled(), c.v3Enabled) << what;
+        EXPECT_EQ(form.ST_RmonState()->text(), "ST_RmonState") << "nothing read before the window is shown";
+        ASSERT_TRUE(ShowAndActivate(form)) << what;
         EXPECT_EQ(form.ST_RmonState()->text(), "enabled") << what;
         EXPECT_EQ(form.ST_Version()->text(), "rstp") << what;
-        EXPECT_EQ(form.StatusPanel0()->text(), "") << what;
+        const QString status = form.StatusPanel0()->text();
+        EXPECT_TRUE(status.isEmpty() || status.startsWith("Get: Ok! Request: Led Status.")) << status.toStdString();
         EXPECT_EQ(dialogs.Count(), 0) << what;
     }
 }
@@ -163,7 +167,7 @@ TEST_F(MainForm, RefreshAnsweredCancelChangesNothingAndOkBuildsANewPanel)
     EXPECT_EQ(form.panelWindows().size(), 1);
     EXPECT_EQ(form.currentPanel()->pos(), QPoint(0, 0));
     EXPECT_EQ(form.ClientSize(), QSize(798, 132));
-    EXPECT_TRUE(form.currentPanel()->Timer1->isActive());
+    EXPECT_TRUE(WaitFor([&] { return form.currentPanel()->Timer1->isActive(); }, 10000)) << "after its first read";
 }
 
 TEST_F(MainForm, RebootAnsweredNoSendsNothingAndYesOneWarmStart)
@@ -265,15 +269,16 @@ TEST(MainFormUnreachable, StillShowsThePanelAndPutsTheErrorIntoStatusPanel0)
     AgentSetup agent(9);  // nothing listens there
     DialogRecorder dialogs;
     TMainForm form(agent.Arguments());
-    const QString error = form.StatusPanel0()->text();
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(form.ST_RmonState()->text(), "ST_RmonState") << "keeps its form text";
+    EXPECT_EQ(form.StatusPanel0()->text(), "") << "nothing read before the window is shown";
     ASSERT_TRUE(ShowAndActivate(form, 30000));
+    const QString error = form.StatusPanel0()->text();
+    EXPECT_EQ(error, "(SNMPClass) SNMP request timed out!");
+    EXPECT_EQ(form.ST_RmonState()->text(), "ST_RmonState") << "keeps its form text";
+    EXPECT_EQ(form.ST_Version()->text(), "ST_Version") << "keeps its form text";
     TPanelTRX5504LForm* panel = form.currentPanel();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(panel->Timer1->isActive());
     EXPECT_EQ(panel->ledBinding(), nullptr);
-    EXPECT_EQ(form.StatusPanel0()->text(), error);
     for (const char* name : kRmonEntries)
         EXPECT_TRUE(form.menuItem(name)->isEnabled()) << "design-time state: " << name;
     EXPECT_EQ(dialogs.Count(), 0);
@@ -281,6 +286,43 @@ TEST(MainFormUnreachable, StillShowsThePanelAndPutsTheErrorIntoStatusPanel0)
     form.ShowStatusError(QString(400, QLatin1Char('x')));
     ProcessMessages();
     EXPECT_EQ(form.ClientSize(), QSize(798, 132));
+}
+
+// An agent that answers late (a switch that reboots): the window is painted before
+// anything is read, and it keeps answering while its first reads wait for the agent.
+TEST(MainFormSlowAgent, IsPaintedBeforeItsFirstReadAndNeverFreezes)
+{
+    SimProcess sim({.extraArgs = {"--delay-ms", "3000"}});
+    ASSERT_TRUE(sim.Start()) << sim.Error().toStdString();
+    AgentSetup agent(sim.Port());
+    DialogRecorder dialogs;
+    auto start = TickCount();
+    TMainForm form(agent.Arguments());
+    EXPECT_LT(TickCount() - start, 1000) << "start-up waited for the agent";
+    EXPECT_EQ(SnmpEngine::Outstanding(), 0);
+
+    struct FirstPaint : QObject {
+        TMainForm* form = nullptr;
+        int outstanding = -1;  // requests on their way when the window was first painted
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && outstanding < 0 && w && (w == form || form->isAncestorOf(w)))
+                outstanding = SnmpEngine::Outstanding();
+            return false;
+        }
+    } firstPaint;
+    firstPaint.form = &form;
+    qApp->installEventFilter(&firstPaint);
+    EventLoopGaps gaps;
+    form.show();
+    // Every first read times out: 1 s, one retry.
+    ASSERT_TRUE(WaitFor([&] { return FirstReadsEnded(form); }, 15000));
+    qApp->removeEventFilter(&firstPaint);
+    EXPECT_EQ(firstPaint.outstanding, 0) << "read before the window was painted";
+    EXPECT_LT(gaps.Longest(), 500) << "the window froze";
+    EXPECT_EQ(form.StatusPanel0()->text(), "(SNMPClass) SNMP request timed out!");
+    EXPECT_EQ(dialogs.Count(), 0);
 }
 
 TEST(MainFormClose, WaitsForAnOutstandingLedReadAndEndsCleanly)

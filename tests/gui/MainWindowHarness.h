@@ -4,9 +4,11 @@
 // and a simulator whose LED object the test sets.
 
 #include "app/MainFormUnit.h"
+#include "binding/KvSNMPRequest2Edits.h"
 #include "panel/PanelTRX5504LFormUnit.h"
 #include "platform/Registry.h"
 #include "support/SimFixture.h"
+#include "support/EventLoopGaps.h"
 #include "support/WaitFor.h"
 
 #include <QApplication>
@@ -87,11 +89,21 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Shows the window and waits (bounded) for its first activation to embed the panel.
+// The first reads of the window have ended: the device-wide states and the panel's
+// port pictures.
+inline bool FirstReadsEnded(const TMainForm& form)
+{
+    const auto idle = [](const KvSNMPRequest2Controls* b) { return b && !b->busy(); };
+    const TPanelTRX5504LForm* panel = form.currentPanel();
+    return panel && idle(panel->stateBinding()) && idle(form.rmonStateBinding()) && idle(form.stpVersionBinding());
+}
+
+// Shows the window and waits (bounded) for its first activation to embed the panel and
+// for the reads that the activation starts to end.
 inline bool ShowAndActivate(TMainForm& form, int timeoutMs = 15000)
 {
     form.show();
-    return WaitFor([&] { return form.currentPanel() != nullptr; }, timeoutMs);
+    return WaitFor([&] { return FirstReadsEnded(form); }, timeoutMs);
 }
 
 // The OID of the front-panel LED octets, and a data file that makes it writable, so that
