@@ -2,9 +2,11 @@
 
 #include "MainFormUnit.h"
 #include "platform/Application.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <memory>
 
 void InitApplication()
@@ -20,14 +22,24 @@ int RunModule(QApplication& app)
 {
     InitApplication();
     std::unique_ptr<TMainForm> mainForm;
+    // A logout or Ctrl+C ends the module as closing its window does: the bindings stop,
+    // the event loop (and any modal window's) ends, and the normal way out removes the
+    // private temporary directory.
+    QPointer<TMainForm> window;
+    const TerminationSignals endOnSignal([&window] {
+        if (window)
+            window->close();
+        QCoreApplication::quit();
+    });
     try {
         mainForm = std::make_unique<TMainForm>(app.arguments().mid(1));
     } catch (const std::exception& e) {
         ShowException(e);
         return 0;
     }
-    if (mainForm->TerminationRequested())
+    if (mainForm->TerminationRequested() || TerminationSignals::Received())
         return 0;
+    window = mainForm.get();
     mainForm->show();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/MainFormUnit.h"
 #include "app/ProcessEntry.h"
+#include "platform/Application.h"
 #include "platform/StatusBar.h"
 #include "snmp/SessionDefaults.h"
 #include "support/DialogRecorder.h"
@@ -121,6 +122,46 @@ TEST(StartUp, ConversionErrorIsShownAndEndsTheStart)
     const ProgramRun run = RunModule({"/I192.0.2.10", "/Rpublic"}, settings);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.errors.contains("'sixteen' is not a valid integer value")) << run.errors.toStdString();
+}
+
+// Ended by a logout (SIGTERM) or Ctrl+C (SIGINT), the module ends as when its window is
+// closed: a normal exit that leaves no private temporary directory behind.
+TEST(StartUp, TerminationSignalEndsTheModuleAsAClose)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        QTemporaryDir dir;
+        QDir tmp(dir.path());
+        ASSERT_TRUE(tmp.mkdir("tmp"));
+        ASSERT_TRUE(tmp.cd("tmp"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TRX_SETTINGS_FILE", dir.path() + "/settings.ini");
+        env.insert("TMPDIR", tmp.path());
+        env.insert("XDG_RUNTIME_DIR", dir.path());  // Qt's own, elsewhere than TMPDIR
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir.path());
+        // Nothing answers at port 161 of the loopback: the window waits for its agent.
+        p.start(TRX_BINARY_DIR "/bin/trx5500module", {"/I127.0.0.1", "/Rpublic"});
+        ASSERT_TRUE(p.waitForStarted(5000));
+        // Running once its private directory is there and its window has started reading.
+        const auto start = TickCount();
+        while (tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty() && TickCount() - start < 20000)
+            QThread::msleep(20);
+        ASSERT_FALSE(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) << "no private directory";
+        QThread::msleep(500);
+        ASSERT_EQ(::kill(pid_t(p.processId()), signal), 0);
+        const bool ended = p.waitForFinished(15000);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished(2000);
+        }
+        ASSERT_TRUE(ended) << "still running";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "cut off by the signal";
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_EQ(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList()) << "left behind";
+    }
 }
 
 } // namespace
