@@ -70,6 +70,7 @@ struct Pending {
     SnmpResponse* syncResult = nullptr;  // synchronous: where the result goes
     bool* syncDone = nullptr;
     bool probe = false;                  // an SNMPv3 engine discovery
+    std::int64_t sentMs = 0;             // when the caller handed it over
 };
 
 struct EngineState {
@@ -87,6 +88,7 @@ struct EngineState {
     // The credentials each USM user (engine ID, name) was last registered with.
     std::map<std::pair<QByteArray, QByteArray>, QByteArray> usmUsers;
     QObject* context = nullptr;
+    std::int64_t longestWaitMs = 0;
 };
 
 // Kept until the process ends: sessions and notifiers are not torn down after Qt is.
@@ -836,6 +838,7 @@ void Deliver()
         if (it == st.pending.end())
             continue;
         SnmpCompletion completion = std::move(it->second.completion);
+        st.longestWaitMs = std::max(st.longestWaitMs, NowMs() - it->second.sentMs);
         st.pending.erase(it);
         // An init-capture: clang before 16 cannot capture a structured binding itself.
         if (completion)
@@ -972,6 +975,10 @@ unsigned long SnmpEngine::LocalEngineBoots()
 int SnmpEngine::SendSync(const SnmpTarget& target, SnmpPduKind kind, const std::vector<SnmpVb>& vbs,
                          SnmpResponse& response)
 {
+    struct NoteWait {
+        std::int64_t start = NowMs();
+        ~NoteWait() { State().longestWaitMs = std::max(State().longestWaitMs, NowMs() - start); }
+    } noteWait;
     response = SnmpResponse();
     if (!Initialize()) {
         response.Result = -1;
@@ -1047,6 +1054,7 @@ int SnmpEngine::SendAsync(const SnmpTarget& target, SnmpPduKind kind, const std:
     Pending p;
     p.channel = channel;
     p.completion = std::move(completion);
+    p.sentMs = NowMs();
     st.pending.emplace(id, std::move(p));
     error = channel->SendAsync(id, pdu, target);
     if (error) {
@@ -1089,4 +1097,14 @@ int SnmpEngine::Outstanding()
 bool SnmpEngine::InCompletion()
 {
     return State().delivering;
+}
+
+std::int64_t SnmpEngine::LongestWaitMs()
+{
+    return State().longestWaitMs;
+}
+
+void SnmpEngine::ResetLongestWait()
+{
+    State().longestWaitMs = 0;
 }

@@ -77,6 +77,10 @@ public:
 
     // Requests sent and not yet completed (for tests and the idle check).
     static int Outstanding();
+    // The longest time since the last reset that a request waited: from the send to its
+    // completion, or through a synchronous send. For the tests of time-outs and faults.
+    static std::int64_t LongestWaitMs();
+    static void ResetLongestWait();
 
     // The local engine's boots as net-snmp holds them (SNMPv3 engine).
     static unsigned long LocalEngineBoots();

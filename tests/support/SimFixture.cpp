@@ -80,14 +80,30 @@ QStringList SimProcess::ActionLog() const
 bool SimProcess::Start(int timeoutMs)
 {
     Stop();
-    m_error.clear();
     m_dir = std::make_unique<QTemporaryDir>();
     if (!m_dir->isValid()) {
         m_error = QStringLiteral("cannot create a temporary directory");
         return false;
     }
     QDir(m_dir->path()).mkpath(QStringLiteral("state"));
-    QStringList args {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--state-dir"), StateDir()};
+    return Launch(0, timeoutMs);
+}
+
+bool SimProcess::Restart(const QStringList& extraArgs, int timeoutMs)
+{
+    const quint16 port = m_port;
+    Stop();
+    m_options.extraArgs = extraArgs;
+    if (!m_dir)
+        return Start(timeoutMs);
+    return Launch(port, timeoutMs);
+}
+
+bool SimProcess::Launch(quint16 port, int timeoutMs)
+{
+    m_error.clear();
+    QStringList args {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("--state-dir"),
+                      StateDir()};
     const QStringList data = m_options.dataFiles.isEmpty() ? QStringList {DeviceProfile()} : m_options.dataFiles;
     for (const QString& file : data)
         args << QStringLiteral("--data") << file;
@@ -140,7 +156,6 @@ void SimProcess::Stop()
         }
         m_process.reset();
     }
-    m_port = 0;
 }
 
 SnmpToolResult SimProcess::Tool(const QString& tool, const QStringList& options, const QStringList& args,

@@ -61,6 +61,10 @@ public:
     // Starts and waits (bounded) until the agent listens; false with Error() otherwise.
     bool Start(int timeoutMs = 15000);
     void Stop();
+    // Stops the agent if it runs and starts it again on the port it had, with the same
+    // state directory (an SNMPv3 engine counts one more boot) and these fault switches.
+    // Port() stays what it was after Stop(), so that a test can leave a port unanswered.
+    bool Restart(const QStringList& extraArgs, int timeoutMs = 15000);
     bool IsRunning() const;
 
     QString Address() const { return QStringLiteral("127.0.0.1"); }
@@ -85,6 +89,8 @@ public:
     static QString DeviceProfile();
 
 private:
+    bool Launch(quint16 port, int timeoutMs);
+
     Options m_options;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_process;
