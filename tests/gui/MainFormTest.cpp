@@ -9,6 +9,7 @@
 #include "snmp/Engine.h"
 #include "snmp/SessionDefaults.h"
 #include "support/DialogRecorder.h"
+#include "views/ConfigFormUnit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -122,9 +123,19 @@ TEST_F(MainForm, RmonDisabledGreysTheViewerEntriesUntilRmonControlEnablesIt)
         if (!state || !set)
             return true;
         if (stage == 0) {
-            // The view reads when shown.
-            if (state->currentText() != "disabled")
+            // The view reads when shown (the combo box shows "disabled" before as well):
+            // its status line tells when the read has ended.
+            auto* config = qobject_cast<TConfigForm*>(view);
+            const auto read = [&] {
+                for (StatusBar* bar : view->findChildren<StatusBar*>()) {
+                    if (bar->SimpleText().startsWith("Get:"))
+                        return true;
+                }
                 return false;
+            };
+            if (!config || !config->ActiveBinding() || config->ActiveBinding()->busy() || !read())
+                return false;
+            EXPECT_EQ(state->currentText(), "disabled");
             EXPECT_EQ(set->text(), "Set");
             state->setCurrentIndex(state->findText("enabled"));
             set->click();
