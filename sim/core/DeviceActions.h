@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Oid.h"
+#include "Value.h"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,13 @@ struct DeviceAction {
     std::vector<std::int64_t> acting; // values that start the action
     std::vector<OidVec> clears;       // subtrees emptied by the action ...
     std::vector<std::int64_t> clearsOn; // ... when the value is one of these (all acting values if empty)
+    // Objects the action sets to a value (a name emptied, a state changed) ...
+    struct Assignment {
+        OidVec oid;                      // the instance
+        Value value;
+        std::vector<std::int64_t> on;    // ... when the value is one of these (all acting values if empty)
+    };
+    std::vector<Assignment> sets;
 };
 
 class DeviceActions {

@@ -97,6 +97,13 @@ bool ProfileRules::ParseLine(const std::string& rawLine, std::string& error)
             error = "bad index spec \"" + f[2] + "\"";
             return false;
         }
+        if (f.size() > 3) {
+            if (f.size() > 4 || f[3] != "destroy-with-columns") {
+                error = "unknown entry flag \"" + f[3] + "\"";
+                return false;
+            }
+            entry.destroyWithColumns = true;
+        }
         m_entries[oid] = entry;
         return true;
     }
@@ -109,6 +116,8 @@ bool ProfileRules::ParseLine(const std::string& rawLine, std::string& error)
         rule.access = RuleAccess::ReadCreate;
     } else if (f[1] == "rs") {
         rule.access = RuleAccess::RowStatus;
+    } else if (f[1] == "ad") {
+        rule.access = RuleAccess::AddDelete;
     } else if (f[1].size() > 2 && f[1].compare(0, 2, "ix") == 0) {
         std::int64_t n = 0;
         if (!ParseInt(f[1].substr(2), n) || n < 1 || n > 16) {
@@ -136,20 +145,25 @@ bool ProfileRules::ParseLine(const std::string& rawLine, std::string& error)
             return false;
         rule.defaultValue = value;
     }
-    if (rule.access == RuleAccess::RowStatus && rule.tag != Tag::Integer) {
-        error = "a RowStatus column is an INTEGER";
+    if ((rule.access == RuleAccess::RowStatus || rule.access == RuleAccess::AddDelete) && rule.tag != Tag::Integer) {
+        error = "a RowStatus or add/delete column is an INTEGER";
         return false;
     }
     if (f.size() > 3 && !f[3].empty()) {
-        const std::string& c = f[3];
-        bool ok = false;
-        if (c.rfind("size:", 0) == 0)
-            ok = ParseRanges(c.substr(5), rule.sizes);
-        else if (c.rfind("values:", 0) == 0)
-            ok = ParseRanges(c.substr(7), rule.values);
-        if (!ok) {
-            error = "bad constraint \"" + c + "\"";
-            return false;
+        for (const std::string& c : Split(f[3], ';', 100)) {
+            bool ok = false;
+            if (c.rfind("size:", 0) == 0)
+                ok = ParseRanges(c.substr(5), rule.sizes);
+            else if (c.rfind("values:", 0) == 0)
+                ok = ParseRanges(c.substr(7), rule.values);
+            else if (c.rfind("below:", 0) == 0)
+                ok = ParseOid(c.substr(6), rule.below);
+            else if (c.rfind("above:", 0) == 0)
+                ok = ParseOid(c.substr(6), rule.above);
+            if (!ok) {
+                error = "bad constraint \"" + c + "\"";
+                return false;
+            }
         }
     }
     m_objects[oid] = rule;
@@ -218,13 +232,21 @@ std::string ProfileRules::FormatObject(const OidVec& oid, const ObjectRule& rule
     case RuleAccess::ReadWrite: access = "rw"; break;
     case RuleAccess::ReadCreate: access = "rc"; break;
     case RuleAccess::RowStatus: access = "rs"; break;
+    case RuleAccess::AddDelete: access = "ad"; break;
     case RuleAccess::Index: access = "ix" + std::to_string(rule.indexNumber); break;
     }
     std::string constraint;
+    const auto add = [&constraint](const std::string& item) {
+        constraint += (constraint.empty() ? "" : ";") + item;
+    };
     if (!rule.sizes.Empty())
-        constraint = "size:" + RangesText(rule.sizes);
-    else if (!rule.values.Empty())
-        constraint = "values:" + RangesText(rule.values);
+        add("size:" + RangesText(rule.sizes));
+    if (!rule.values.Empty())
+        add("values:" + RangesText(rule.values));
+    if (!rule.below.empty())
+        add("below:" + OidText(rule.below));
+    if (!rule.above.empty())
+        add("above:" + OidText(rule.above));
     std::string line = OidText(oid) + "|" + access + "|";
     if (!rule.defaultValue)
         return line + std::to_string(int(rule.tag)) + (constraint.empty() ? "" : "|" + constraint);
@@ -237,7 +259,7 @@ std::string ProfileRules::FormatObject(const OidVec& oid, const ObjectRule& rule
 
 std::string ProfileRules::FormatEntry(const OidVec& oid, const EntryRule& rule)
 {
-    return OidText(oid) + "|entry|" + IndexCodec::SpecText(rule.index);
+    return OidText(oid) + "|entry|" + IndexCodec::SpecText(rule.index) + (rule.destroyWithColumns ? "|destroy-with-columns" : "");
 }
 
 } // namespace trxsim

@@ -15,13 +15,18 @@ namespace trxsim {
 // a ".rules" file beside the data file, one line per object or table entry:
 //
 //   OID|ACCESS|TAG[|CONSTRAINT[|DEFAULT]]   an object (scalar without ".0", or a column)
-//   ENTRY-OID|entry|INDEX-SPEC              a table entry and its index (IndexCodec)
+//   ENTRY-OID|entry|INDEX-SPEC[|destroy-with-columns]   a table entry and its index
+//                                           (IndexCodec); with the flag, a destroy may
+//                                           carry other columns of its row
 //
 // ACCESS: ro read-only, rw writable, rc writable and given when a row is created,
-// rs the RowStatus column, ixN an index column holding index N (1-based).
+// rs the RowStatus column, ad the state column of a table without RowStatus whose 1 (add)
+// makes the row and 2 (delete) removes it, ixN an index column holding index N (1-based).
 // TAG: the .snmprec type tag; with "x" the DEFAULT is hexadecimal.
-// CONSTRAINT: empty, "size:A..B,C" (octet count, else wrongLength) or "values:A..B,C"
-// (integer values, else wrongValue).
+// CONSTRAINT: empty, or one or more of these joined with ";": "size:A..B,C" (octet count,
+// else wrongLength), "values:A..B,C" (integer values, else wrongValue), "below:OID" or
+// "above:OID" (the integer stays below or above the other object of the same instance,
+// as the SET leaves it, else inconsistentValue).
 struct Ranges {
     std::vector<std::pair<std::int64_t, std::int64_t>> items;
     bool Empty() const { return items.empty(); }
@@ -35,7 +40,7 @@ struct Ranges {
     }
 };
 
-enum class RuleAccess { ReadOnly, ReadWrite, ReadCreate, RowStatus, Index };
+enum class RuleAccess { ReadOnly, ReadWrite, ReadCreate, RowStatus, AddDelete, Index };
 
 struct ObjectRule {
     RuleAccess access = RuleAccess::ReadOnly;
@@ -44,15 +49,19 @@ struct ObjectRule {
     Ranges values;
     std::optional<Value> defaultValue;
     int indexNumber = 0;   // ixN: N
+    OidVec below;          // the object this one stays below (none: empty)
+    OidVec above;          // the object this one stays above (none: empty)
 
     bool Writable() const
     {
-        return access == RuleAccess::ReadWrite || access == RuleAccess::ReadCreate || access == RuleAccess::RowStatus;
+        return access == RuleAccess::ReadWrite || access == RuleAccess::ReadCreate || access == RuleAccess::RowStatus
+               || access == RuleAccess::AddDelete;
     }
 };
 
 struct EntryRule {
     std::vector<IndexSpec> index;
+    bool destroyWithColumns = false;
 };
 
 class ProfileRules {

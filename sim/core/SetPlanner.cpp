@@ -81,6 +81,10 @@ public:
                 return {i, status};
             targets.push_back(std::move(t));
         }
+        for (const Target& t : targets) {
+            if (!KeepsOrder(t))
+                return {t.index, SetStatus::InconsistentValue};
+        }
         std::map<std::pair<OidVec, OidVec>, std::vector<const Target*>> rows;
         for (const Target& t : targets) {
             if (t.column) {
@@ -121,6 +125,35 @@ private:
         return scalarInstance && Exists(m_store, vb.name) ? SetStatus::NoError : SetStatus::NoCreation;
     }
 
+    // The value as this SET leaves the object at `key`: the SET's own, else the stored one.
+    const Value* Resulting(const OidVec& key) const
+    {
+        for (const SetVarBind& vb : m_varbinds) {
+            if (vb.name == key)
+                return &vb.value;
+        }
+        const auto it = m_store.find(key);
+        return it == m_store.end() ? nullptr : &it->second;
+    }
+
+    // A value that must stay below or above another object's (of the same instance).
+    bool KeepsOrder(const Target& t) const
+    {
+        const OidVec instance = Suffix(m_varbinds[t.index].name, t.object.size());
+        const std::int64_t value = m_varbinds[t.index].value.integer;
+        if (!t.rule->below.empty()) {
+            const Value* other = Resulting(Concat(t.rule->below, instance));
+            if (other && !(value < other->integer))
+                return false;
+        }
+        if (!t.rule->above.empty()) {
+            const Value* other = Resulting(Concat(t.rule->above, instance));
+            if (other && !(value > other->integer))
+                return false;
+        }
+        return true;
+    }
+
     // A scalar takes the value; an action scalar acts instead and keeps its idle value.
     int PlanScalar(const Target& t)
     {
@@ -141,6 +174,10 @@ private:
                     m_plan.ops.push_back({it->first, std::nullopt});
             }
         }
+        for (const DeviceAction::Assignment& set : action->sets) {
+            if (set.on.empty() || OneOf(value, set.on))
+                m_plan.ops.push_back({set.oid, set.value});
+        }
         m_plan.records.push_back(action->name + " " + std::to_string(value));
         return SetStatus::NoError;
     }
@@ -156,18 +193,25 @@ private:
         const bool rowExists = statusColumn.empty() ? !RowKeys(m_store, entry, instance).empty()
                                                     : Exists(m_store, Concat(statusColumn, instance));
         const Target* status = nullptr;
+        const Target* addDelete = nullptr;
         for (const Target* t : members) {
-            if (t->rule->access != RuleAccess::RowStatus)
+            const Target** slot = t->rule->access == RuleAccess::RowStatus   ? &status
+                                  : t->rule->access == RuleAccess::AddDelete ? &addDelete
+                                                                             : nullptr;
+            if (!slot)
                 continue;
-            if (status)
+            if (*slot)
                 return {t->index, SetStatus::InconsistentValue};
-            status = t;
+            *slot = t;
         }
         const std::int64_t statusValue = status ? m_varbinds[status->index].value.integer : 0;
+        if (addDelete)
+            return PlanAddDelete(entry, instance, columns, members, *addDelete, rowExists);
 
         if (statusValue == kDestroy) {
-            // Destroy stands alone; a row that is not there is destroyed already.
-            if (members.size() > 1)
+            // Destroy stands alone, unless the table lets it carry columns (which go with
+            // the row); a row that is not there is destroyed already.
+            if (members.size() > 1 && !m_rules.Entry(entry)->destroyWithColumns)
                 return {status->index, SetStatus::InconsistentValue};
             for (const OidVec& key : RowKeys(m_store, entry, instance))
                 m_plan.ops.push_back({key, std::nullopt});
@@ -193,6 +237,27 @@ private:
                 return {t->index, SetStatus::NoCreation};
             m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
         }
+        return {};
+    }
+
+    // A table without RowStatus whose state column adds (1) or deletes (2) the row: add
+    // makes a missing row with the columns of the same SET, delete removes the row.
+    SetFailure PlanAddDelete(const OidVec& entry, const OidVec& instance,
+                             const std::vector<std::pair<OidVec, const ObjectRule*>>& columns,
+                             const std::vector<const Target*>& members, const Target& state, bool rowExists)
+    {
+        const std::int64_t value = m_varbinds[state.index].value.integer;
+        if (value == 2) {
+            for (const OidVec& key : RowKeys(m_store, entry, instance))
+                m_plan.ops.push_back({key, std::nullopt});
+            return {};
+        }
+        if (value != 1)
+            return {state.index, SetStatus::WrongValue};
+        if (!rowExists)
+            PlanNewRow(entry, instance, columns, kActive);
+        for (const Target* t : members)
+            m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
         return {};
     }
 

@@ -276,7 +276,8 @@ int AccessRank(RuleAccess a)
     case RuleAccess::Index: return 1;
     case RuleAccess::ReadWrite: return 2;
     case RuleAccess::ReadCreate: return 3;
-    case RuleAccess::RowStatus: return 4;
+    case RuleAccess::RowStatus:
+    case RuleAccess::AddDelete: return 4;
     }
     return 0;
 }
