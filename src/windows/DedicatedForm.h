@@ -65,6 +65,9 @@ public:
     bool Closing() const { return m_closing; }
     // The bindings the window holds (none once it has closed).
     int BindingCount() const { return int(m_bindings.size()); }
+    // False for an entry form that empties its fields once it has read: what it read shows
+    // in its status line only.
+    virtual bool ShowsReadValues() const { return true; }
 
     void done(int result) override;
 

@@ -91,7 +91,17 @@ QLineEdit* TableForm::KeyEdit(int variable, const char* name, const QString& for
     if (Field* f = FindField(edit))
         f->key = true;
     m_keys.append(edit);
+    m_keyFields.append(edit);
     return edit;
+}
+
+QComboBox* TableForm::KeySelector(int variable, const char* name)
+{
+    QComboBox* selector = Selector(variable, name, m_table);
+    if (Field* f = FindField(selector))
+        f->key = true;
+    m_keyFields.append(selector);
+    return selector;
 }
 
 void TableForm::SetRowStatus(QComboBox* selector, QCheckBox* check)
@@ -174,7 +184,7 @@ void TableForm::SetRowButtonsAndKeys(bool selected)
         if (QPushButton* b = RoleButton(role))
             b->setEnabled(enabled);
     }
-    for (QLineEdit* key : m_keys)
+    for (QWidget* key : m_keyFields)
         key->setEnabled(!selected);
 }
 
@@ -182,7 +192,7 @@ void TableForm::ClearFields()
 {
     QList<QWidget*> edits;
     for (const Field& f : Fields()) {
-        if (qobject_cast<QLineEdit*>(f.control))
+        if (qobject_cast<QLineEdit*>(f.control) || (f.key && qobject_cast<QComboBox*>(f.control)))
             edits.append(f.control);
     }
     ClearControls(edits);
@@ -211,21 +221,24 @@ void TableForm::UpdateCount()
 bool TableForm::CheckDuplicateKey()
 {
     QList<int> columns;
-    for (int k = 0; k < m_keys.size(); ++k) {
+    QStringList keys;
+    for (QWidget* key : m_keyFields) {
         int column = -1;
         for (int c = 0; c < ListView1->ColumnCount() && column < 0; ++c) {
-            if (m_table->ColumnVariable(c) == FieldOf(m_keys[k])->variable)
+            if (m_table->ColumnVariable(c) == FieldOf(key)->variable)
                 column = c;
         }
         columns.append(column);
+        auto* selector = qobject_cast<QComboBox*>(key);
+        keys.append(selector ? selector->currentText() : static_cast<QLineEdit*>(key)->text());
     }
     for (int row = 0; row < ListView1->ItemCount(); ++row) {
         const QStringList texts = ListView1->RowTexts(row);
-        bool same = !m_keys.isEmpty();
-        for (int k = 0; k < m_keys.size() && same; ++k)
-            same = columns[k] >= 0 && texts.value(columns[k]) == m_keys[k]->text();
+        bool same = !m_keyFields.isEmpty();
+        for (int k = 0; k < m_keyFields.size() && same; ++k)
+            same = columns[k] >= 0 && texts.value(columns[k]) == keys[k];
         if (same)
-            return Refuse(m_keys.front(), duplicateMessage);
+            return Refuse(m_keyFields.front(), duplicateMessage);
     }
     return true;
 }

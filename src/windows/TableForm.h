@@ -16,14 +16,15 @@ class QPushButton;
 // buttons in a column, the row count and StatusBar1. A subclass, in its constructor:
 //   1. OpenTable(descriptor table, index count, mode): the binding over a copy of the
 //      table (kind 3); then, when the window shows scalar groups too, AddBinding(..., 0, 0);
-//   2. its fields, in the order of the form: KeyEdit for the index columns, Edit and
-//      Selector for the others (CheckedEdit and CheckedSelector with a check box, in rule
-//      windows), AddPortPanel for the port bitmap; SetRowStatus names the Row Status
-//      selector; its buttons with MakeButton(role, name, caption);
+//   2. its fields, in the order of the form: KeyEdit (or KeySelector) for the index
+//      columns, Edit and Selector for the others (CheckedEdit and CheckedSelector with a
+//      check box, in rule windows), AddPortPanel for the port bitmap; SetRowStatus names
+//      the Row Status selector; its buttons with MakeButton(role, name, caption);
 //   3. the messages it shows (duplicateMessage, rowStatusMessage ...), then LayOut(columns);
 // and overrides only what deviates:
 //   StartValues       the selectors' values when the window opens
-//   ClearFields       what the new-row state empties (default: every edit, the ports)
+//   ClearFields       what the new-row state empties (default: every edit, the key
+//                     selectors, the ports)
 //   RowStateChanged   enabling rules to run when the row state is set (a list click, a
 //                     refresh, a write, the window's opening)
 //   CheckAdd/CheckEdit/CheckFields   its checks, in its order (building blocks below)
@@ -72,6 +73,9 @@ protected:
     // The edit of an index column: enabled and empty for a new row, disabled showing the
     // key of a selected row.
     QLineEdit* KeyEdit(int variable, const char* name, const QString& format);
+    // The selector of an index column chosen from its option list (a protocol, a type):
+    // like a key edit, without selection for a new row, disabled showing a selected row's key.
+    QComboBox* KeySelector(int variable, const char* name);
     // The Row Status selector (and its check box in rule windows).
     void SetRowStatus(QComboBox* selector, QCheckBox* check = nullptr);
     QComboBox* RowStatusSelector() const { return m_rowStatus; }
@@ -139,6 +143,8 @@ private:
     KvSNMPRequest2Edits* m_table = nullptr;
     Mode m_mode = Mode::Synchronous;
     QList<QLineEdit*> m_keys;
+    // Every key field, edits and selectors, in the order of the index columns.
+    QList<QWidget*> m_keyFields;
     QComboBox* m_rowStatus = nullptr;
     QCheckBox* m_rowStatusCheck = nullptr;
     std::map<Role, QPushButton*> m_buttons;

@@ -238,6 +238,7 @@ TEST_P(EveryWindow, OpensReadsAndCloses)
     ViewValues shown;
     bool opened = false;
     bool dedicated = false;
+    bool showsValues = true;
     // The view reads once it is shown; its status line tells when the read has ended.
     const auto statusLine = [](QDialog* window) {
         for (StatusBar* bar : window->findChildren<StatusBar*>()) {
@@ -258,6 +259,7 @@ TEST_P(EveryWindow, OpensReadsAndCloses)
             if (!form->Idle())
                 return false;
             dedicated = true;
+            showsValues = form->ShowsReadValues();
             status = form->StatusText();
             shown = ShownValues(window);
             return true;
@@ -284,7 +286,7 @@ TEST_P(EveryWindow, OpensReadsAndCloses)
         if (shown.lists > 0) {
             EXPECT_GT(shown.listRows, 0) << "no list row shown";
             EXPECT_GT(shown.listValues, 0) << "every list value is empty or (NOTDONE)";
-        } else {
+        } else if (showsValues) {
             EXPECT_GT(shown.fieldValues, 0) << "every field is empty or (NOTDONE)";
         }
     }
