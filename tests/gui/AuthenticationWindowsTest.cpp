@@ -215,6 +215,21 @@ TEST_F(AuthenticationWindows, MethodListIsAddedChangedAndDestroyed)
     EXPECT_FALSE(form->RowSelected());
 }
 
+// The server list leads with the key's zero-width column: a server is found by the
+// address and protocol columns that follow it.
+bool SelectServer(TableForm& form, const QString& ip, const QString& protocol)
+{
+    ListView* list = form.ListView1;
+    for (int row = 0; row < list->ItemCount(); ++row) {
+        const QStringList texts = list->RowTexts(row);
+        if (texts.value(1) == ip && texts.value(2) == protocol) {
+            list->SetSelected(row);
+            return true;
+        }
+    }
+    return false;
+}
+
 QString ServerColumn(int column, const QString& instance)
 {
     return VendorOid(QStringLiteral("12.5.10.1.%1.").arg(column) + instance);
@@ -233,7 +248,7 @@ TEST_F(AuthenticationWindows, ServerInformationFollowsTheProtocolAndHidesTheKey)
     EXPECT_EQ(key->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(form->ListView1->ShownTable(false).header.contains("Authtication Key"));
 
-    ASSERT_TRUE(SelectRow(*form, "192.0.2.21", "RADIUS"));
+    ASSERT_TRUE(SelectServer(*form, "192.0.2.21", "RADIUS"));
     EXPECT_EQ(key->text(), "radius-key-21");
     EXPECT_FALSE(Enabled(*form, "IPEdit"));
     EXPECT_FALSE(Enabled(*form, "ProtocolComboBox"));
@@ -275,7 +290,7 @@ TEST_F(AuthenticationWindows, ServerInformationFollowsTheProtocolAndHidesTheKey)
     EXPECT_EQ(Sim().Get(ServerColumn(6, "192.0.2.40.3")), "2");
     EXPECT_FALSE(form->StatusText().contains("new-secret"));
 
-    ASSERT_TRUE(SelectRow(*form, "192.0.2.40", "tacacs-plus"));
+    ASSERT_TRUE(SelectServer(*form, "192.0.2.40", "tacacs-plus"));
     Click(*form, "DeleteButton");
     EXPECT_FALSE(Exists(Sim(), ServerColumn(7, "192.0.2.40.3")));
     EXPECT_EQ(form->ListView1->ItemCount(), 3);
