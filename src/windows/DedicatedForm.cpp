@@ -745,6 +745,14 @@ void DedicatedForm::showEvent(QShowEvent* event)
         ScaleForScreen(*this);
     // Once the window is on screen: the first read lets the message loop run.
     QTimer::singleShot(0, this, [this] {
+        // The grid's size reaches the panel's hint only once it is on screen, after the
+        // layouts above had cached it: the panel states it then, and the window grows to it.
+        if (m_portPanel) {
+            m_portPanel->setMinimumSize(m_portPanel->minimumSizeHint());
+            if (layout())
+                layout()->activate();
+            resize(size().expandedTo(minimumSizeHint()));
+        }
         Run([this] {
             if (!m_closing)
                 FormShow();

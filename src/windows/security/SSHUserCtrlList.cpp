@@ -7,6 +7,7 @@
 #include "snmp/tables/SecureAccessWindowTables.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 
 using namespace SshUser;
@@ -41,6 +42,11 @@ TSSHUserCtrlList::TSSHUserCtrlList(QWidget* owner) : TableForm(owner), m_edit(st
     MakeButton(Role::Edit, "btnEdit");
     MakeButton(Role::Close, "btnClose");
     SetCountName("StaticText");
+    // All four columns side by side, with room for a host name.
+    int width = 2 * ListView1->frameWidth();
+    for (int c = 0; c < ListView1->columnCount(); ++c)
+        width += ListView1->header()->sectionSizeHint(c) + ListView1->fontMetrics().averageCharWidth() * 4;
+    ListView1->setMinimumWidth(width);
     scaleForScreen = true;
     LayOut(1);
 }
