@@ -4,9 +4,7 @@
 #include "platform/StatusBar.h"
 #include "snmp/tables/ProtectionWindowTables.h"
 #include "windows/FieldChecks.h"
-#include "windows/FormLayout.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -49,15 +47,10 @@ TBastionCtrlForm::TBastionCtrlForm(QWidget* owner) : DedicatedForm(owner)
         TickFieldChecks(false);
         ChangeSetState();
     });
-    QPushButton* closeButton = Button("btnClose", QStringLiteral("Close"), nullptr);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    QPushButton* closeButton = CloseButton("btnClose");
     btnSet->setEnabled(false);
 
-    auto* client = new QHBoxLayout;
-    client->addLayout(FieldPanel(1), 1);
-    client->addLayout(FormLayout::ButtonColumn({refresh, btnSet, checkAll, clear, closeButton}));
-    SetClientLayout(client);
-    adjustSize();
+    LayOutFields(1, {refresh, btnSet, checkAll, clear, closeButton});
 }
 
 void TBastionCtrlForm::ChangeSetState()

@@ -2,9 +2,7 @@
 
 #include "binding/KvSNMPRequest2Edits.h"
 #include "snmp/tables/SecureAccessWindowTables.h"
-#include "windows/FormLayout.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,8 +26,7 @@ TCertificateFileForm::TCertificateFileForm(QWidget* owner) : DedicatedForm(owner
     ED_Status = Edit(ShowStatus, "ED_Status", QStringLiteral("%s"));
     ED_Status->setReadOnly(true);
 
-    QPushButton* closeButton = Button("Button_Close", QStringLiteral("Close"), nullptr);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    QPushButton* closeButton = CloseButton("Button_Close");
     const QList<QWidget*> buttons = {
         Button("Button_Refresh", QStringLiteral("Refresh"), [this] { Refresh(); }),
         Button("Button_SetChecked", QStringLiteral("Set Checked "), [this] { Button_SetCheckedClick(); }),
@@ -37,11 +34,7 @@ TCertificateFileForm::TCertificateFileForm(QWidget* owner) : DedicatedForm(owner
         Button("Button_ClearAll", QStringLiteral("Clear All"), [this] { TickFieldChecks(false); }),
         closeButton,
     };
-    auto* client = new QHBoxLayout;
-    client->addLayout(FieldPanel(1), 1);
-    client->addLayout(FormLayout::ButtonColumn(buttons));
-    SetClientLayout(client);
-    adjustSize();
+    LayOutFields(1, buttons);
 }
 
 void TCertificateFileForm::Refresh()

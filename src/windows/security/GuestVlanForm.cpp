@@ -31,8 +31,7 @@ TGuestVlanForm::TGuestVlanForm(QWidget* owner) : DedicatedForm(owner)
     QPushButton* refresh = Button("BT_Get", QStringLiteral("Refresh"), [this] { Refresh(); });
     QPushButton* set = Button("SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
     QPushButton* del = Button("DelBtn", QStringLiteral("Delete"), [this] { DelBtnClick(); });
-    QPushButton* closeButton = Button("BT_Close", QStringLiteral("Close"), nullptr);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    QPushButton* closeButton = CloseButton("BT_Close");
 
     auto* ports = new QGroupBox(QStringLiteral("Guest VLAN Ports"), this);
     (new QVBoxLayout(ports))->addWidget(PortPanel());

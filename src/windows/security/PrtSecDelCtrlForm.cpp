@@ -4,9 +4,7 @@
 #include "panel/PortUitFormUnit.h"
 #include "snmp/tables/ProtectionWindowTables.h"
 #include "windows/FieldChecks.h"
-#include "windows/FormLayout.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,11 +33,7 @@ TPrtSecDelCtrlForm::TPrtSecDelCtrlForm(QWidget* owner) : DedicatedForm(owner)
     QPushButton* refresh = Button("btnRefresh", QStringLiteral("Refresh"), [this] { Refresh(); });
     QPushButton* set = Button("btnSet", QStringLiteral("Set"), [this] { btnSetClick(); });
 
-    auto* client = new QHBoxLayout;
-    client->addLayout(FieldPanel(1), 1);
-    client->addLayout(FormLayout::ButtonColumn({refresh, set}));
-    SetClientLayout(client);
-    adjustSize();
+    LayOutFields(1, {refresh, set});
 }
 
 TPrtSecDelCtrlForm::~TPrtSecDelCtrlForm()

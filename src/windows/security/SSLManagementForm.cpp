@@ -3,9 +3,7 @@
 #include "binding/KvSNMPRequest2Edits.h"
 #include "platform/Dialogs.h"
 #include "snmp/tables/SecureAccessWindowTables.h"
-#include "windows/FormLayout.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,11 +36,7 @@ TSSLManagementForm::TSSLManagementForm(QWidget* owner) : DedicatedForm(owner)
     btnGet = Button("btnGet", QStringLiteral("Refresh"), [this] { Refresh(); });
     btnSet = Button("btnSet", QStringLiteral("Set"), [this] { btnSetClick(); });
 
-    auto* client = new QHBoxLayout;
-    client->addLayout(FieldPanel(1), 1);
-    client->addLayout(FormLayout::ButtonColumn({btnGet, btnSet}));
-    SetClientLayout(client);
-    adjustSize();
+    LayOutFields(1, {btnGet, btnSet});
 }
 
 void TSSLManagementForm::ReadEnded(KvSNMPRequest2Edits&, const KvSNMPError& record)

@@ -25,8 +25,7 @@ TfrmACCServerCtrl::TfrmACCServerCtrl(QWidget* owner) : DedicatedForm(owner)
     cbAuthProtocol = Selector(Protocol, "cbAuthProtocol");
     cbRowState = Selector(RowState, "cbRowState");
     QPushButton* set = Button("btn1", QStringLiteral("Set"), [this] { btn1Click(); });
-    QPushButton* close = Button("btn2", QStringLiteral("Close"), nullptr);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    QPushButton* close = CloseButton("btn2");
 
     auto* client = new QVBoxLayout;
     client->addLayout(FieldPanel(1));
