@@ -312,6 +312,16 @@ void DedicatedForm::ExcludeAllBut(const QList<int>& kept)
     }
 }
 
+void DedicatedForm::ExcludeBySelection(const QComboBox* selector, SelectionRules rules)
+{
+    for (const auto& [label, leftOut] : rules) {
+        if (selector->currentText() == QLatin1String(label)) {
+            for (int v : leftOut)
+                Exclude(v);
+        }
+    }
+}
+
 // ---- fields --------------------------------------------------------------------------
 
 DedicatedForm::Field& DedicatedForm::AddField(Field field)

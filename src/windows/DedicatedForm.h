@@ -5,7 +5,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class KvSNMPRequest2Controls;
@@ -131,6 +133,10 @@ protected:
     void ExcludeEmpty();
     // During compose: leave out everything but these variables.
     void ExcludeAllBut(const QList<int>& kept);
+    // During compose: leave out the variables listed for the label the selector shows
+    // ({label, variables} per label; a label not listed leaves nothing out).
+    using SelectionRules = std::initializer_list<std::pair<const char*, QList<int>>>;
+    void ExcludeBySelection(const QComboBox* selector, SelectionRules rules);
     // The access flags as saved for the write under way.
     const std::vector<std::int32_t>& SavedAccessFlags() const { return m_savedAccessFlags; }
 

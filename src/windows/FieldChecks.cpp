@@ -61,6 +61,11 @@ bool IsHexText(const QString& text, int digits)
     return true;
 }
 
+bool IsHexUpTo(const QString& text, int digits)
+{
+    return text.size() <= digits && IsHexText(text, int(text.size()));
+}
+
 int IntegerOrMinusOne(const QString& text)
 {
     bool ok = false;

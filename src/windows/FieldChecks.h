@@ -14,6 +14,8 @@ bool IsIPAddressText(const QString& text);
 bool IsMACAddressText(const QString& text);
 // Exactly `digits` hexadecimal digits (either case).
 bool IsHexText(const QString& text, int digits);
+// At most `digits` hexadecimal digits (either case), none at all included.
+bool IsHexUpTo(const QString& text, int digits);
 // The text as an integer; -1 when it is no integer.
 int IntegerOrMinusOne(const QString& text);
 

@@ -239,14 +239,7 @@ TEST_F(AclWindows, EditWritesWhatTheRowStatusSays)
 TEST_F(AclWindows, AddSendsExactlyTheColumnsOfTheWindowsRules)
 {
     const Fill ipRule = NewRule("11", "2", "IPRuleEdit", "AccessIDEdit");
-    const struct {
-        const char* window;
-        const char* what;
-        const UISnmpVar* table;
-        const char* instance;
-        Fill fill;
-        QList<std::pair<int, QString>> sent;   // position in the table, value stored
-    } cases[] = {
+    const AddCase cases[] = {
         {"TEthernetMaskInformationForm", "destination state, a source text and no destination", EthernetMaskVars, "100",
          [](TableForm& f) {
              SetText(f, "IDEdit", "100");
@@ -341,29 +334,8 @@ TEST_F(AclWindows, AddSendsExactlyTheColumnsOfTheWindowsRules)
           {PacketContentRule::RowStatus, "1"}}},
     };
     DialogRecorder dialogs;
-    for (const auto& c : cases) {
-        QList<int> sent;
-        for (const auto& [position, value] : c.sent)
-            sent << position;
-        ReadOnlyColumns others(c.table, sent);
-        SimProcess sim({.dataFiles = others.DataFiles()});
-        ASSERT_TRUE(sim.Start()) << sim.Error().toStdString();
-        SessionDefaults.Device.Port = sim.Port();
-        auto form = OpenTableWindow(c.window);
-        ASSERT_TRUE(form && form->Idle()) << c.window;
-        const int rows = form->ListView1->ItemCount();
-        c.fill(*form);
-        form->RoleButton(TableForm::Role::Add)->click();
-        ASSERT_TRUE(WaitFor([&] { return form->Idle(); })) << c.window << ", " << c.what;
-        EXPECT_EQ(dialogs.Count(), 0) << c.window << ", " << c.what << ": " << dialogs.LastText().toStdString();
-        dialogs.Clear();
-        EXPECT_EQ(form->ListView1->ItemCount(), rows + 1) << c.window << ", " << c.what << ": "
-                                                          << form->StatusText().toStdString();
-        for (const auto& [position, value] : c.sent) {
-            const QString oid = QLatin1String(c.table[position].Oid) + QLatin1Char('.') + QLatin1String(c.instance);
-            EXPECT_EQ(Stored(sim, oid), value) << c.window << ", " << c.what << ": " << c.table[position].Label;
-        }
-    }
+    for (const AddCase& c : cases)
+        ExpectAddSendsExactly(c, dialogs);
 }
 
 } // namespace

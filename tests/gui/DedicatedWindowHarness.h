@@ -10,6 +10,7 @@
 #include "binding/KvSNMPRequest2Edits.h"
 #include "panel/PortUitFormUnit.h"
 #include "platform/ListView.h"
+#include "support/DialogRecorder.h"
 #include "windows/TableForm.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -163,4 +165,46 @@ inline bool Exists(const SimProcess& sim, const QString& oid)
 inline QString VendorOid(const QString& rest)
 {
     return QStringLiteral(TRX_VENDOR_ARC) + QLatin1Char('.') + rest;
+}
+
+// An Add that passes every check of its window, on a simulator where every writable
+// column of the table but those sent is read-only (one more column would fail the write):
+// the window lists one row more, the simulator holds these values (display strings as
+// text, other values as Stored prints them), nothing was asked and the access flags are as
+// they were.
+struct AddCase {
+    const char* window;
+    const char* what;
+    const UISnmpVar* table;
+    const char* instance;
+    std::function<void(TableForm&)> fill;
+    QList<std::pair<int, QString>> sent;   // position in the table, value stored
+};
+
+inline void ExpectAddSendsExactly(const AddCase& c, DialogRecorder& dialogs)
+{
+    SCOPED_TRACE(std::string(c.window) + ", " + c.what);
+    QList<int> sent;
+    for (const auto& [position, value] : c.sent)
+        sent << position;
+    ReadOnlyColumns others(c.table, sent);
+    SimProcess sim({.dataFiles = others.DataFiles()});
+    ASSERT_TRUE(sim.Start()) << sim.Error().toStdString();
+    SessionDefaults.Device.Port = sim.Port();
+    auto form = OpenTableWindow(c.window);
+    ASSERT_TRUE(form && form->Idle());
+    const int rows = form->ListView1->ItemCount();
+    const std::vector<int> flags = AccessFlags(*form);
+    dialogs.Clear();
+    c.fill(*form);
+    form->RoleButton(TableForm::Role::Add)->click();
+    ASSERT_TRUE(WaitFor([&] { return form->Idle(); }));
+    EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
+    EXPECT_EQ(form->ListView1->ItemCount(), rows + 1) << form->StatusText().toStdString();
+    EXPECT_EQ(AccessFlags(*form), flags);
+    for (const auto& [position, value] : c.sent) {
+        const QString oid = QLatin1String(c.table[position].Oid) + QLatin1Char('.') + QLatin1String(c.instance);
+        const QString stored = c.table[position].Type == Syntax::DisplayString ? sim.Get(oid) : Stored(sim, oid);
+        EXPECT_EQ(stored.toStdString(), value.toStdString()) << c.table[position].Label;
+    }
 }

@@ -17,7 +17,11 @@
 namespace {
 
 const char* const kWindows[] = {"TEthernetMaskInformationForm", "TIPMaskInformationForm", "TIPv6MaskInfoForm",
-                                "TIPRuleForm",                  "TIpv6RuleForm",          "TPacketContentRuleForm"};
+                                "TIPRuleForm",                  "TIpv6RuleForm",          "TPacketContentRuleForm",
+                                "TEthernetInformationRuleForm", "TCPUEthernetInformationForm",
+                                "TCPUIPMaskInformationForm",    "TCPUUserMaskInfoForm",
+                                "TCPUEthernetInformationRuleForm", "TCPUIPRuleForm",
+                                "TCPUUserMaskRuleForm",         "TCPUFilterIPV6RuleForm"};
 
 using TableWindows = SimTest;
 

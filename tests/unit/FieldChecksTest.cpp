@@ -63,4 +63,22 @@ TEST(FieldChecks, HexTextAndIntegers)
     EXPECT_EQ(FieldChecks::IntegerOrMinusOne(""), -1);
 }
 
+TEST(FieldChecks, HexTextOfAtMostSoManyDigits)
+{
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"0aF9", true},
+        {"0123456789ABCDEFabcdef0123456789", true},    // 32
+        {"0123456789ABCDEFabcdef01234567890", false},  // 33
+        {"0G", false},
+        {"G0", false},
+        {"00 1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FieldChecks::IsHexUpTo(QString::fromLatin1(c.text), 32), c.valid) << c.text;
+}
+
 } // namespace

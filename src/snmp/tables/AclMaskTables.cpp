@@ -9,11 +9,12 @@ const KvOptionList AclPortMaskOptions{{1, "other"}, {2, "dst-addr"}, {3, "src-ad
 const KvOptionList AclIpProtocolOptions{{1, "none"}, {2, "icmp"}, {3, "igmp"}, {4, "tcp"}, {5, "udp"}, {6, "protocolId"}};
 const KvOptionList AclIpv6ProtocolOptions{{1, "none"}, {2, "tcp"}, {3, "udp"}};
 
-namespace {
-
 const KvOptionList MacMaskStateOptions{{1, "other"}, {2, "dst-mac-addr"}, {3, "src-mac-addr"}, {4, "dst-src-mac-addr"}};
 const KvOptionList IpMaskStateOptions{{1, "other"}, {2, "dst-ip-addr"}, {3, "src-ip-addr"}, {4, "dst-src-ip-addr"}};
 const KvOptionList IcmpOptionOptions{{1, "none"}, {2, "type"}, {3, "code"}, {4, "type-code"}};
+
+namespace {
+
 const KvOptionList Ipv6MaskStateOptions{{1, "other"}, {3, "src-ipv6-addr"}};
 
 } // namespace

@@ -25,6 +25,9 @@ extern const KvOptionList RowStatusGoDestroyOptions;   // 1 active, 4 createAndG
 extern const KvOptionList AclPortMaskOptions;          // TCP and UDP options: other, dst-addr ...
 extern const KvOptionList AclIpProtocolOptions;        // none, icmp, igmp, tcp, udp, protocolId
 extern const KvOptionList AclIpv6ProtocolOptions;      // none, tcp, udp
+extern const KvOptionList MacMaskStateOptions;         // other, dst-mac-addr, src-mac-addr, dst-src-mac-addr
+extern const KvOptionList IpMaskStateOptions;          // other, dst-ip-addr, src-ip-addr, dst-src-ip-addr
+extern const KvOptionList IcmpOptionOptions;           // none, type, code, type-code
 
 extern const UISnmpVar EthernetMaskVars[];
 extern const UISnmpVar IpMaskVars[];

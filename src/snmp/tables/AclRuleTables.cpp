@@ -5,6 +5,31 @@
 
 const KvOptionList AclPermitOptions{{1, "deny"}, {2, "permit"}, {3, "mirror"}};
 
+#define ETH_RULE TRX_VENDOR_ARC ".12.9.3.1.1."
+const UISnmpVar EthernetRuleVars[] = {
+    {ETH_RULE "1", "Mask ID", Syntax::Integer, Access::Index},
+    {ETH_RULE "2", "Access ID", Syntax::Integer, Access::Index},
+    {ETH_RULE "3", "Rule VLAN", Syntax::DisplayString, Access::ReadWrite},
+    {ETH_RULE "4", "Rule Source MAC Address", Syntax::MacAddress, Access::ReadWrite},
+    {ETH_RULE "5", "Rule Destination MAC Address", Syntax::MacAddress, Access::ReadWrite},
+    {ETH_RULE "6", "Rule 802.1p", Syntax::Integer, Access::ReadWrite},
+    {ETH_RULE "7", "Rule Ethernet Type", Syntax::OctetString, Access::ReadWrite},
+    {ETH_RULE "8", "Rule Enable Priority", Syntax::Integer, Access::ReadWrite, &AclEnabledDisabledOptions},
+    {ETH_RULE "9", "Rule Priority", Syntax::Integer, Access::ReadWrite},
+    {ETH_RULE "10", "Rule Replace Priority", Syntax::Integer, Access::ReadWrite, &AclEnabledDisabledOptions},
+    {ETH_RULE "11", "Rule Enable Replace Dscp", Syntax::Integer, Access::ReadWrite, &AclEnabledDisabledOptions},
+    {ETH_RULE "12", "Rule Replace Dscp", Syntax::Integer, Access::ReadWrite},
+    {ETH_RULE "13", "Permit Rule", Syntax::Integer, Access::ReadWrite, &AclPermitOptions},
+    {ETH_RULE "14", "Rule Port", Syntax::Bits, Access::ReadWrite},
+    {ETH_RULE "15", "Row Status", Syntax::Integer, Access::ReadWrite, &RowStatusGoDestroyOptions},
+    {ETH_RULE "17", "Rule RX Rate", Syntax::Integer, Access::ReadWrite},
+    {ETH_RULE "22", "Mask VLAN", Syntax::OctetString, Access::ReadWrite},
+    {ETH_RULE "23", "Mask Source MAC", Syntax::MacAddress, Access::ReadWrite},
+    {ETH_RULE "24", "Mask Destination MAC", Syntax::MacAddress, Access::ReadWrite},
+    {nullptr, nullptr, 0, 0},
+};
+#undef ETH_RULE
+
 #define IP_RULE TRX_VENDOR_ARC ".12.9.3.2.1."
 const UISnmpVar IpRuleVars[] = {
     {IP_RULE "1", "Profile ID", Syntax::Integer, Access::Index},

@@ -6,6 +6,8 @@
 // Layer 2 > ACL: the access rules of the dedicated rule windows, kind 3 with two index
 // columns each (the mask or profile ID the rule belongs to, then its access ID).
 //
+//   vendorArc.12.9.3.1.1     Ethernet rules (TEthernetInformationRuleForm): .14 ports (port
+//                            bitmap), .15 Row Status
 //   vendorArc.12.9.3.2.1     IP rules (TIPRuleForm): .7 Protocol read-only, .21 ports
 //                            (port bitmap), .22 Row Status
 //   vendorArc.12.9.3.4.1     IPv6 rules (TIpv6RuleForm): .11 ports, .12 Row Status
@@ -15,11 +17,19 @@
 
 extern const KvOptionList AclPermitOptions;   // 1 deny, 2 permit, 3 mirror
 
+extern const UISnmpVar EthernetRuleVars[];
 extern const UISnmpVar IpRuleVars[];
 extern const UISnmpVar Ipv6RuleVars[];
 extern const UISnmpVar PacketContentRuleVars[];
 
 // Positions of the variables the windows' rules name.
+namespace EthernetRule {
+enum : int {
+    MaskId, AccessId, Vlan, SourceMac, DestinationMac, Ieee8021p, EthernetType, EnablePriority, Priority,
+    ReplacePriority, EnableReplaceDscp, ReplaceDscp, Permit, Port, RowStatus, RxRate, MaskVlan, MaskSourceMac,
+    MaskDestinationMac
+};
+}
 namespace IpRule {
 enum : int {
     ProfileId, AccessId, Vlan, SourceIp, DestinationIp, Dscp, Protocol, Type, Code, SourcePort, DestinationPort,

@@ -9,20 +9,29 @@
 
 using namespace EthernetMask;
 
-TEthernetMaskInformationForm::TEthernetMaskInformationForm(QWidget* owner) : TableForm(owner)
+TEthernetMaskInformationForm::TEthernetMaskInformationForm(QWidget* owner)
+    : TEthernetMaskInformationForm(owner, EthernetMaskVars, QStringLiteral("%i{n1x512l3}"), true)
 {
     setObjectName(QStringLiteral("EthernetMaskInformationForm"));
     setWindowTitle(QStringLiteral("Ethernet Mask Information"));
-    OpenTable(EthernetMaskVars, 1);
-    IDEdit = KeyEdit(Id, "IDEdit", QStringLiteral("%i{n1x512l3}"));
+}
+
+TEthernetMaskInformationForm::TEthernetMaskInformationForm(QWidget* owner, const UISnmpVar* table,
+                                                           const QString& idFormat, bool vlanMask)
+    : TableForm(owner)
+{
+    OpenTable(table, 1);
+    IDEdit = KeyEdit(Id, "IDEdit", idFormat);
     UseVLanComBo = Selector(UseVlan, "UseVLanComBo");
     MacMaskStateComBo = Selector(MaskState, "MacMaskStateComBo");
     MacAddMaskSourceEdit = Edit(SourceMask, "MacAddMaskSourceEdit", QStringLiteral("%s"));
     MacMaskDstEdit = Edit(DestinationMask, "MacMaskDstEdit", QStringLiteral("%s"));
     Use8021pComBo = Selector(Use8021p, "Use8021pComBo");
     UseEthTypeCombo = Selector(UseEthernetType, "UseEthTypeCombo");
-    edt_vlanmask = Edit(VlanMask, "edt_vlanmask", QStringLiteral("%s{l4f}"));
-    RowStatusComBo = Selector(RowStatus, "RowStatusComBo");
+    if (vlanMask)
+        edt_vlanmask = Edit(VlanMask, "edt_vlanmask", QStringLiteral("%s{l4f}"));
+    // The Row Status follows the last mask column.
+    RowStatusComBo = Selector(vlanMask ? RowStatus : VlanMask, "RowStatusComBo");
     SetRowStatus(RowStatusComBo);
 
     MakeButton(Role::Refresh, "BT_Get");

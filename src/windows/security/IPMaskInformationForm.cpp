@@ -27,15 +27,28 @@ TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner) : TableForm(owner
     setObjectName(QStringLiteral("IPMaskInformationForm"));
     setWindowTitle(QStringLiteral("IP Mask Information"));
     OpenTable(IpMaskVars, 1);
-    IPIDEdit = KeyEdit(Id, "IPIDEdit", QStringLiteral("%i{n1x512l3}"));
-    UseVLANComboBox = Selector(UseVlan, "UseVLANComboBox");
+    MakeMaskFields(QStringLiteral("%i{n1x512l3}"), "UseVLANComboBox", "cbb_icmp", "cbb_igmp");
+    ProIDMaskEdit = Edit(ProtocolId, "ProIDMaskEdit", QStringLiteral("%s"));
+    edt_VLANMask = Edit(VlanMask, "edt_VLANMask", QStringLiteral("%s{l4f}"));
+    RowStatusComBo = Selector(RowStatus, "RowStatusComBo");
+    protocolIdColumns = {ProtocolId};
+    Finish(3);
+}
+
+TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner, Subset) : TableForm(owner) {}
+
+void TIPMaskInformationForm::MakeMaskFields(const QString& idFormat, const char* useVlan, const char* icmp,
+                                            const char* igmp)
+{
+    IPIDEdit = KeyEdit(Id, "IPIDEdit", idFormat);
+    UseVLANComboBox = Selector(UseVlan, useVlan);
     IpAddMaskStateComboBox = Selector(MaskState, "IpAddMaskStateComboBox");
     IpAddMaskSrcEdit = Edit(SourceMask, "IpAddMaskSrcEdit", QStringLiteral("%s"));
     IpAddMaskDstEdit = Edit(DestinationMask, "IpAddMaskDstEdit", QStringLiteral("%s"));
     UseDSCPComBo = Selector(UseDscp, "UseDSCPComBo");
     UseProTypeComBo = Selector(ProtocolType, "UseProTypeComBo");
-    cbb_icmp = Selector(IcmpOption, "cbb_icmp");
-    cbb_igmp = Selector(IgmpOption, "cbb_igmp");
+    cbb_icmp = Selector(IcmpOption, icmp);
+    cbb_igmp = Selector(IgmpOption, igmp);
     TCPOptionComBo = Selector(TcpOption, "TCPOptionComBo");
     UDPOptionComBo = Selector(UdpOption, "UDPOptionComBo");
     TCPUDPSrcMaskEdit = Edit(SourcePortMask, "TCPUDPSrcMaskEdit", QStringLiteral("%s"));
@@ -43,11 +56,11 @@ TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner) : TableForm(owner
     TCPFlagBitOptionComBo = Selector(TcpFlagBit, "TCPFlagBitOptionComBo");
     TCPFlagBitMaskEdit = Edit(TcpFlagBitMask, "TCPFlagBitMaskEdit", QStringLiteral("%i"));
     ProOptionComBo = Selector(ProtocolIdOption, "ProOptionComBo");
-    ProIDMaskEdit = Edit(ProtocolId, "ProIDMaskEdit", QStringLiteral("%s"));
-    edt_VLANMask = Edit(VlanMask, "edt_VLANMask", QStringLiteral("%s{l4f}"));
-    RowStatusComBo = Selector(RowStatus, "RowStatusComBo");
-    SetRowStatus(RowStatusComBo);
+}
 
+void TIPMaskInformationForm::Finish(int columns)
+{
+    SetRowStatus(RowStatusComBo);
     MakeButton(Role::Refresh, "BT_Get");
     MakeButton(Role::Add, "BT_Add");
     MakeButton(Role::Edit, "SetBtn", QStringLiteral("Set"));
@@ -56,7 +69,7 @@ TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner) : TableForm(owner
     duplicateMessage = QStringLiteral("There is already a record with the same IP Mask ID. Please modified it.");
     rowStatusMessage = QStringLiteral("Row Status must be createAndGo.");
     refreshAfterFailedWrite = true;
-    LayOut(3);
+    LayOut(columns);
 }
 
 void TIPMaskInformationForm::StartValues()
@@ -86,18 +99,14 @@ bool TIPMaskInformationForm::CheckFields()
         return false;
     if ((both || Is(IpAddMaskStateComboBox, "dst-ip-addr")) && !address(IpAddMaskDstEdit))
         return false;
-    const QString invalidMask = QStringLiteral("Invalid Mask!");
-    const auto hex = [&](QLineEdit* edit, int digits) {
-        return edit->text().isEmpty() || FieldChecks::IsHexText(edit->text(), digits) || Refuse(edit, invalidMask);
-    };
-    if (Is(UseProTypeComBo, "protocolId") && Is(ProOptionComBo, "enable") && !hex(ProIDMaskEdit, 2))
+    if (!CheckProtocolId())
         return false;
     if (Is(UseProTypeComBo, "tcp") || Is(UseProTypeComBo, "udp")) {
         const bool dst = EitherIs(TCPOptionComBo, UDPOptionComBo, "dst-addr")
                          || EitherIs(TCPOptionComBo, UDPOptionComBo, "dst-src-addr");
         const bool src = EitherIs(TCPOptionComBo, UDPOptionComBo, "src-addr")
                          || EitherIs(TCPOptionComBo, UDPOptionComBo, "dst-src-addr");
-        if ((dst && !hex(TCPUDPDstPortMaskEdit, 4)) || (src && !hex(TCPUDPSrcMaskEdit, 4)))
+        if ((dst && !CheckHexMask(TCPUDPDstPortMaskEdit, 4)) || (src && !CheckHexMask(TCPUDPSrcMaskEdit, 4)))
             return false;
     }
     if (Is(UseProTypeComBo, "tcp") && Is(TCPFlagBitOptionComBo, "enable") && !TCPFlagBitMaskEdit->text().isEmpty()) {
@@ -106,6 +115,17 @@ bool TIPMaskInformationForm::CheckFields()
             return Refuse(TCPFlagBitMaskEdit, QStringLiteral("Please input a valid value"));
     }
     return true;
+}
+
+bool TIPMaskInformationForm::CheckHexMask(QLineEdit* edit, int digits)
+{
+    return edit->text().isEmpty() || FieldChecks::IsHexText(edit->text(), digits)
+           || Refuse(edit, QStringLiteral("Invalid Mask!"));
+}
+
+bool TIPMaskInformationForm::CheckProtocolId()
+{
+    return !Is(UseProTypeComBo, "protocolId") || !Is(ProOptionComBo, "enable") || CheckHexMask(ProIDMaskEdit, 2);
 }
 
 void TIPMaskInformationForm::EditClick()
@@ -145,28 +165,23 @@ void TIPMaskInformationForm::ComposeFields()
         Exclude(TcpFlagBitMask);
 
     // What each protocol type makes meaningless.
-    const QList<int> options = {IcmpOption, IgmpOption, TcpOption, UdpOption, SourcePortMask, DestinationPortMask,
-                                TcpFlagBit, TcpFlagBitMask, ProtocolIdOption, ProtocolId};
+    const QList<int> protocolIds = QList<int>{ProtocolIdOption} + protocolIdColumns;
+    const QList<int> ports = {TcpOption, UdpOption, SourcePortMask, DestinationPortMask, TcpFlagBit, TcpFlagBitMask};
+    const QList<int> options = QList<int>{IcmpOption, IgmpOption} + ports + protocolIds;
     const auto without = [&options](int kept) {
         QList<int> rest = options;
         rest.removeOne(kept);
         return rest;
     };
-    const std::pair<const char*, QList<int>> byProtocol[] = {
-        {"none", options},
-        {"icmp", without(IcmpOption)},
-        {"igmp", without(IgmpOption)},
-        {"tcp", {IcmpOption, IgmpOption, UdpOption, ProtocolIdOption, ProtocolId}},
-        {"udp", {IcmpOption, IgmpOption, TcpOption, TcpFlagBit, TcpFlagBitMask, ProtocolIdOption, ProtocolId}},
-        {"protocolId", {IcmpOption, IgmpOption, TcpOption, UdpOption, SourcePortMask, DestinationPortMask, TcpFlagBit,
-                        TcpFlagBitMask}},
-    };
-    for (const auto& [protocol, leftOut] : byProtocol) {
-        if (Is(UseProTypeComBo, protocol)) {
-            for (int v : leftOut)
-                Exclude(v);
-        }
-    }
+    ExcludeBySelection(UseProTypeComBo, {
+                                            {"none", options},
+                                            {"icmp", without(IcmpOption)},
+                                            {"igmp", without(IgmpOption)},
+                                            {"tcp", QList<int>{IcmpOption, IgmpOption, UdpOption} + protocolIds},
+                                            {"udp", QList<int>{IcmpOption, IgmpOption, TcpOption, TcpFlagBit,
+                                                               TcpFlagBitMask} + protocolIds},
+                                            {"protocolId", QList<int>{IcmpOption, IgmpOption} + ports},
+                                        });
     if (Is(UseProTypeComBo, "tcp") && Is(TCPOptionComBo, "other"))
         Exclude(TcpOption);
     if (Is(UseProTypeComBo, "udp") && Is(UDPOptionComBo, "other"))

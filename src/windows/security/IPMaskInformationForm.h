@@ -26,12 +26,29 @@ public:
     QLineEdit* TCPFlagBitMaskEdit;
     QComboBox* ProOptionComBo;
     QLineEdit* ProIDMaskEdit;
-    QLineEdit* edt_VLANMask;
+    QLineEdit* edt_VLANMask = nullptr;
     QComboBox* RowStatusComBo;
 
     void EditClick() override;
 
 protected:
+    // For a mask window of the same columns on another table: it opens its table, makes its
+    // fields under these names (MakeMaskFields, then the protocol ID columns and the Row
+    // Status) and then calls Finish.
+    struct Subset {};
+    TIPMaskInformationForm(QWidget* owner, Subset);
+    // The fields from the ID to the protocol ID option; three selectors by the names given.
+    void MakeMaskFields(const QString& idFormat, const char* useVlan, const char* icmp, const char* igmp);
+    // The Row Status, the buttons, the messages and the layout.
+    void Finish(int columns);
+    // The protocol-ID step of the checks: with "protocolId" and the option on "enable", a
+    // protocol ID of two hexadecimal digits.
+    virtual bool CheckProtocolId();
+    // An empty text, or exactly that many hexadecimal digits; else "Invalid Mask!".
+    bool CheckHexMask(QLineEdit* edit, int digits);
+    // The columns that only the protocol type "protocolId" uses besides its option.
+    QList<int> protocolIdColumns;
+
     void StartValues() override;
     bool CheckAdd() override;
     bool CheckFields() override;

@@ -14,23 +14,12 @@ TIPRuleForm::TIPRuleForm(QWidget* owner) : TableForm(owner)
     setObjectName(QStringLiteral("IPRuleForm"));
     setWindowTitle(QStringLiteral("IP Rule"));
     OpenTable(IpRuleVars, 2);
-    IPRuleEdit = KeyEdit(ProfileId, "IPRuleEdit", QStringLiteral("%i{n1x512l3}"));
-    AccessIDEdit = KeyEdit(AccessId, "AccessIDEdit", QStringLiteral("%i{n1x65535l5}"));
+    MakeMatchFields(QStringLiteral("%i{n1x512l3}"), QStringLiteral("%i{n1x65535l5}"), QStringLiteral("%s{l16}"),
+                    QStringLiteral("%i{n-1x255l3}"));
     const auto edit = [this](int v, const char* name, const char* format, const char* check) {
         return CheckedEdit(v, name, QLatin1String(format), check);
     };
     const auto selector = [this](int v, const char* name, const char* check) { return CheckedSelector(v, name, check); };
-    VlanEdit = edit(Vlan, "VlanEdit", "%s{l16}", "cbxVlan");
-    SourceIPEdit = edit(SourceIp, "SourceIPEdit", "%s{l16}", "cbxSourceIP");
-    DestIPEdit = edit(DestinationIp, "DestIPEdit", "%s{l16}", "cbxDestIP");
-    DSCPEdit = edit(Dscp, "DSCPEdit", "%i{n0x63l2}", "cbxDscp");
-    ProtocolComboBox = selector(Protocol, "ProtocolComboBox", "cbxProtocol");
-    edt_Type = edit(Type, "edt_Type", "%i{n-1x255l3}", "chk_Type");
-    edt_Code = edit(Code, "edt_Code", "%i{n-1x255l3}", "chk_Code");
-    SourcePortEdit = edit(SourcePort, "SourcePortEdit", "%i{n0x65535l5}", "cbxSourcePort");
-    DestPortEdit = edit(DestinationPort, "DestPortEdit", "%i{n0x65535l5}", "cbxDestPort");
-    FlagEdit = edit(FlagBits, "FlagEdit", "%i{n0x63l2}", "cbxFBs");
-    ProtocolIDEdit = edit(ProtocolId, "ProtocolIDEdit", "%i{n0x255l3}", "cbxProtocolID");
     EnablePriorityComboBox = selector(EnablePriority, "EnablePriorityComboBox", "cbxEnabledPriority");
     PriorityEdit = edit(Priority, "PriorityEdit", "%i{n0x7l1}", "cbxPriority");
     ReplaceComboBox = selector(ReplacePriority, "ReplaceComboBox", "cbxReplacePriority");
@@ -45,11 +34,38 @@ TIPRuleForm::TIPRuleForm(QWidget* owner) : TableForm(owner)
     edt_maskDstIP = edit(MaskDestinationIp, "edt_maskDstIP", "%s{I}", "chk_maskDstIP");
     edt_maskSrcPort = edit(MaskSourcePort, "edt_maskSrcPort", "%s{l4f}", "chk_maskSrcPort");
     edt_maskDstPort = edit(MaskDestinationPort, "edt_maskDstPort", "%s{l4f}", "chk_maskDstPort");
+    connect(EnablePriorityComboBox, &QComboBox::currentIndexChanged, this, [this] { EnablePriorityComboBoxChange(); });
+    Finish(3);
+}
+
+TIPRuleForm::TIPRuleForm(QWidget* owner, Subset) : TableForm(owner) {}
+
+void TIPRuleForm::MakeMatchFields(const QString& profileFormat, const QString& accessFormat, const QString& vlanFormat,
+                                  const QString& typeCodeFormat)
+{
+    IPRuleEdit = KeyEdit(ProfileId, "IPRuleEdit", profileFormat);
+    AccessIDEdit = KeyEdit(AccessId, "AccessIDEdit", accessFormat);
+    const auto edit = [this](int v, const char* name, const char* format, const char* check) {
+        return CheckedEdit(v, name, QLatin1String(format), check);
+    };
+    VlanEdit = CheckedEdit(Vlan, "VlanEdit", vlanFormat, "cbxVlan");
+    SourceIPEdit = edit(SourceIp, "SourceIPEdit", "%s{l16}", "cbxSourceIP");
+    DestIPEdit = edit(DestinationIp, "DestIPEdit", "%s{l16}", "cbxDestIP");
+    DSCPEdit = edit(Dscp, "DSCPEdit", "%i{n0x63l2}", "cbxDscp");
+    ProtocolComboBox = CheckedSelector(Protocol, "ProtocolComboBox", "cbxProtocol");
+    edt_Type = CheckedEdit(Type, "edt_Type", typeCodeFormat, "chk_Type");
+    edt_Code = CheckedEdit(Code, "edt_Code", typeCodeFormat, "chk_Code");
+    SourcePortEdit = edit(SourcePort, "SourcePortEdit", "%i{n0x65535l5}", "cbxSourcePort");
+    DestPortEdit = edit(DestinationPort, "DestPortEdit", "%i{n0x65535l5}", "cbxDestPort");
+    FlagEdit = edit(FlagBits, "FlagEdit", "%i{n0x63l2}", "cbxFBs");
+    ProtocolIDEdit = edit(ProtocolId, "ProtocolIDEdit", "%i{n0x255l3}", "cbxProtocolID");
+}
+
+void TIPRuleForm::Finish(int columns)
+{
     cbxProtocol = CheckOf(ProtocolComboBox);
     cbxRow = CheckOf(RowComboBox);
     SetRowStatus(RowComboBox, cbxRow);
-    connect(EnablePriorityComboBox, &QComboBox::currentIndexChanged, this, [this] { EnablePriorityComboBoxChange(); });
-
     MakeButton(Role::Refresh, "GetButton");
     MakeButton(Role::Edit, "EditButton");
     MakeButton(Role::Add, "AddButton");
@@ -59,7 +75,7 @@ TIPRuleForm::TIPRuleForm(QWidget* owner) : TableForm(owner)
     MakeButton(Role::Close, "btn_Close");
     duplicateMessage = QStringLiteral("Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.");
     rowStatusMessage = QStringLiteral("Row State must be checked and set to createAndGo.");
-    LayOut(3);
+    LayOut(columns);
 }
 
 void TIPRuleForm::StartValues()
@@ -83,6 +99,8 @@ void TIPRuleForm::RowStateChanged(bool selected)
 
 void TIPRuleForm::EnablePriorityComboBoxChange()
 {
+    if (!EnablePriorityComboBox)
+        return;
     const bool enabled = EnablePriorityComboBox->currentText() == QLatin1String("enabled");
     for (QWidget* field : QList<QWidget*>{PriorityEdit, ReplaceComboBox})
         SwitchField(field, enabled);
@@ -122,20 +140,14 @@ void TIPRuleForm::ComposeFields()
     TableForm::ComposeFields();
     if (!cbxProtocol->isChecked())
         return;
-    const std::pair<const char*, QList<int>> byProtocol[] = {
-        {"none", {Protocol, Type, Code, SourcePort, DestinationPort}},
-        {"icmp", {SourcePort, DestinationPort, FlagBits, ProtocolId}},
-        {"igmp", {SourcePort, DestinationPort, FlagBits, ProtocolId}},
-        {"tcp", {ProtocolId}},
-        {"udp", {FlagBits, ProtocolId}},
-        {"protocolId", {SourcePort, DestinationPort, FlagBits}},
-    };
-    for (const auto& [protocol, leftOut] : byProtocol) {
-        if (ProtocolComboBox->currentText() == QLatin1String(protocol)) {
-            for (int v : leftOut)
-                Exclude(v);
-        }
-    }
+    ExcludeBySelection(ProtocolComboBox, {
+                                             {"none", {Protocol, Type, Code, SourcePort, DestinationPort}},
+                                             {"icmp", {SourcePort, DestinationPort, FlagBits, ProtocolId}},
+                                             {"igmp", {SourcePort, DestinationPort, FlagBits, ProtocolId}},
+                                             {"tcp", {ProtocolId}},
+                                             {"udp", {FlagBits, ProtocolId}},
+                                             {"protocolId", {SourcePort, DestinationPort, FlagBits}},
+                                         });
 }
 
 void TIPRuleForm::EditClick()
