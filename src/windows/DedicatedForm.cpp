@@ -583,7 +583,7 @@ TPortUitForm* DedicatedForm::AddPortPanel(int variable, const char* panelName, b
     return grid;
 }
 
-bool DedicatedForm::CheckPortSelection(const QString& message)
+bool DedicatedForm::PortsTicked() const
 {
     if (m_portGrid) {
         for (QCheckBox* box : m_portGrid->portBoxes) {
@@ -591,7 +591,12 @@ bool DedicatedForm::CheckPortSelection(const QString& message)
                 return true;
         }
     }
-    return Refuse(nullptr, message);
+    return false;
+}
+
+bool DedicatedForm::CheckPortSelection(const QString& message)
+{
+    return PortsTicked() || Refuse(nullptr, message);
 }
 
 // ---- checks --------------------------------------------------------------------------

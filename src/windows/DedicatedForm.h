@@ -183,6 +183,8 @@ protected:
                                int capacity = 64, int indexCount = 64, KvSNMPRequest2Edits* binding = nullptr);
     // At least one port check box ticked; otherwise the message.
     bool CheckPortSelection(const QString& message);
+    // At least one port check box ticked (false without a port panel).
+    bool PortsTicked() const;
 
     // ---- checks (a failure shows the message, focuses the field when it is enabled and
     // returns false) ------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "CPUUserMaskRuleForm.h"
 
-#include "panel/PortUitFormUnit.h"
 #include "snmp/tables/CpuFilterTables.h"
 #include "windows/FieldChecks.h"
 
@@ -89,9 +88,6 @@ void TCPUUserMaskRuleForm::ComposeFields()
     // Unticked fields (an unticked Row Status on Edit among them) stay out, and so does an
     // empty port list.
     TableForm::ComposeFields();
-    for (QCheckBox* box : PortGrid()->portBoxes) {
-        if (box->isChecked())
-            return;
-    }
-    Exclude(Port);
+    if (!PortsTicked())
+        Exclude(Port);
 }
