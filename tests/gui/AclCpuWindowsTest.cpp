@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -479,6 +480,70 @@ TEST_F(AclCpuWindows, RuleWindowsTickTheirFieldsAndLockWhatARowFixes)
         EXPECT_TRUE(Control<QLineEdit>(*form, "ProfileIDEdit")->text().isEmpty());
     }
     EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
+}
+
+// A write the device refuses leaves every variable's access flags as they were, in the
+// windows that leave fields out their own way (the exclusion bit, an empty port list, a
+// port mask put back): the row is not there, and the next Add without the refused column
+// creates its row.
+TEST_F(AclCpuWindows, AWriteTheDeviceRefusesLeavesTheAccessFlagsAsTheyWere)
+{
+    const char* const ipv6 = "TCPUFilterIPV6RuleForm";
+    const char* const content = "TCPUUserMaskRuleForm";
+    const struct {
+        const char* window;
+        const UISnmpVar* table;
+        int rowStatus;
+        int refused;            // the column the device does not let a write change
+        Step refusedAdd;        // sends it
+        const char* refusedRow;
+        Step add;               // leaves it out
+        const char* row;
+    } cases[] = {
+        {ipv6, CpuIpv6RuleVars, CpuIpv6Rule::RowStatus, CpuIpv6Rule::Class, NewRule(ipv6, "3", "1", TickedText("cbxClass", "ClassEdit", "7")),
+         "3.1", NewRule(ipv6, "3", "2", Steps({Ticked("cbxClass", false), Text("ClassEdit", "7")})), "3.2"},
+        {content, CpuPacketContentRuleVars, CpuPacketContentRule::RowStatus, CpuPacketContentRule::Offset0,
+         NewRule(content, "3", "1", Steps({Port(1, false), TickedText("CheckBox1", "Edit1", "FF")})), "3.1",
+         NewRule(content, "3", "2", Steps({Port(1, false), Ticked("CheckBox1", false), Text("Edit1", "FF")})), "3.2"},
+        {"TCPUIPMaskInformationForm", CpuIpMaskVars, CpuIpMask::RowStatus, CpuIpMask::SourcePortMask,
+         Steps({Text("IPIDEdit", "3"), Pick("UseProTypeComBo", "udp"), Pick("UDPOptionComBo", "dst-src-addr"),
+                Text("TCPUDPSrcMaskEdit", "FF00"), Text("TCPUDPDstPortMaskEdit", "00FF"),
+                Pick("RowStatusComBo", "createAndGo")}),
+         "3",
+         Steps({Text("IPIDEdit", "3"), Pick("UseProTypeComBo", "udp"), Pick("UDPOptionComBo", "dst-addr"),
+                Text("TCPUDPSrcMaskEdit", "FF00"), Text("TCPUDPDstPortMaskEdit", "00FF"),
+                Pick("RowStatusComBo", "createAndGo")}),
+         "3"},
+    };
+    DialogRecorder dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        QList<int> writable;
+        for (int i = 0; c.table[i].Oid; ++i) {
+            if (i != c.refused)
+                writable << i;
+        }
+        ReadOnlyColumns refusing(c.table, writable);
+        SimProcess sim({.dataFiles = refusing.DataFiles()});
+        ASSERT_TRUE(sim.Start()) << sim.Error().toStdString();
+        SessionDefaults.Device.Port = sim.Port();
+        auto form = OpenTableWindow(c.window);
+        ASSERT_TRUE(form && form->Idle());
+        const std::vector<int> flags = AccessFlags(*form);
+        const int rows = form->ListView1->ItemCount();
+        const QString rowStatus = QLatin1String(c.table[c.rowStatus].Oid) + QLatin1Char('.');
+        for (const auto& [fill, row, created] : {std::tuple{c.refusedAdd, c.refusedRow, false},
+                                                 std::tuple{c.add, c.row, true}}) {
+            fill(*form);
+            form->RoleButton(TableForm::Role::Add)->click();
+            ASSERT_TRUE(WaitFor([&] { return form->Idle(); }));
+            EXPECT_EQ(AccessFlags(*form), flags) << row << (created ? " created" : " refused");
+            EXPECT_EQ(Exists(sim, rowStatus + QLatin1String(row)), created) << row << ": " << form->StatusText().toStdString();
+            EXPECT_EQ(form->ListView1->ItemCount(), rows + int(created)) << row;
+        }
+        EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
+        dialogs.Clear();
+    }
 }
 
 } // namespace
