@@ -293,7 +293,10 @@ TEST(FrontPanelSlowAgent, PortPictureRefreshNeverBlocks)
 {
     EnsureTestSession();
     WritableLeds leds;
-    SimProcess slow({.dataFiles = leds.DataFiles(), .extraArgs = {"--delay-ms", "700"}});
+    // A read that held the window would last at least the agent's delay; a read on its
+    // way leaves the binding busy when the call returns.
+    constexpr int kDelayMs = 700;
+    SimProcess slow({.dataFiles = leds.DataFiles(), .extraArgs = {"--delay-ms", QString::number(kDelayMs)}});
     ASSERT_TRUE(slow.Start()) << slow.Error().toStdString();
     ASSERT_TRUE(slow.Set(LedStatusOid(), "x", LedOctets({{1, "0202"}})).Ok());
     const KvSNMPSessionDefaults saved = SessionDefaults;
@@ -306,14 +309,15 @@ TEST(FrontPanelSlowAgent, PortPictureRefreshNeverBlocks)
     {
         auto start = TickCount();
         TPanelTRX5504LForm panel(nullptr, &status);
-        EXPECT_LT(TickCount() - start, 400) << "the first read held the window";
+        EXPECT_LT(TickCount() - start, kDelayMs) << "the first read held the window";
+        EXPECT_TRUE(panel.stateBinding()->busy()) << "the first read held the window";
         ASSERT_TRUE(WaitFor([&] { return panel.PortPicture(1, Lit::Green)->isVisibleTo(&panel); }, 10000));
         ASSERT_TRUE(WaitFor([&] { return !panel.stateBinding()->busy(); }, 10000));
 
         ASSERT_TRUE(slow.Set(LedStatusOid(), "x", LedOctets({{2, "8201"}})).Ok());
         start = TickCount();
         panel.Timer1Timer();
-        EXPECT_LT(TickCount() - start, 300) << "the refresh held the window";
+        EXPECT_LT(TickCount() - start, kDelayMs) << "the refresh held the window";
         EXPECT_TRUE(panel.stateBinding()->busy());
         EXPECT_TRUE(panel.PortPicture(1, Lit::Green)->isVisibleTo(&panel)) << "not before the answer";
         panel.Timer1Timer();  // a tick while the read is on its way starts no second one
