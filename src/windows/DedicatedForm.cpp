@@ -155,7 +155,16 @@ KvSNMPRequest2Edits* DedicatedForm::AddBinding(std::unique_ptr<KvSNMPRequest2Edi
     }
     m_bindings.push_back(std::move(binding));
     m_modes.push_back(mode);
+    m_onDemand.push_back(false);
     return m_bindings.back().get();
+}
+
+void DedicatedForm::ReadOnDemand(const KvSNMPRequest2Edits* binding)
+{
+    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
+        if (m_bindings[i].get() == binding)
+            m_onDemand[i] = true;
+    }
 }
 
 DedicatedForm::Mode DedicatedForm::ModeOf(const KvSNMPRequest2Controls& binding) const
@@ -703,7 +712,7 @@ QLayout* DedicatedForm::FieldPanel(int columns) const
 {
     QList<FormLayout::Pair> pairs;
     for (const Field& f : m_fields) {
-        if (!f.onScreen)
+        if (!f.onScreen || f.control->window() != this)
             continue;
         QWidget* caption = f.check;
         if (!caption) {
@@ -738,10 +747,11 @@ void DedicatedForm::ScaleForScreen(QWidget& window)
 
 void DedicatedForm::Refresh()
 {
-    for (const auto& b : m_bindings) {
+    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
         if (m_closing)
             return;
-        Read(*b);
+        if (!m_onDemand[i])
+            Read(*m_bindings[i]);
     }
 }
 

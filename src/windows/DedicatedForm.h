@@ -113,6 +113,9 @@ protected:
     KvSNMPRequest2Edits* AddBinding(std::unique_ptr<KvSNMPRequest2Edits> binding, const UISnmpVar* table, int kind,
                                     int indexCount, Mode mode);
     Mode ModeOf(const KvSNMPRequest2Controls& binding) const;
+    // A binding that only the window's own handlers read (a single row chosen by a click):
+    // Refresh and the first read leave it out.
+    void ReadOnDemand(const KvSNMPRequest2Edits* binding);
     const std::vector<std::unique_ptr<KvSNMPRequest2Edits>>& Bindings() const { return m_bindings; }
 
     // Reads the binding (its continue flag set again). Synchronous: returns when the walk
@@ -219,13 +222,15 @@ protected:
     void SetStatusOnBar();
     // The client area above the status bar.
     void SetClientLayout(QLayout* client);
-    // The field panel: the laid-out fields in `columns` columns of caption and control.
+    // The field panel: the laid-out fields in `columns` columns of caption and control
+    // (fields handed to a dialog of the window, FieldDialog, are the dialog's).
     QLayout* FieldPanel(int columns) const;
     // The frame of a window of scalars: the field panel in `columns` columns, the buttons in
     // a column on its right, StatusBar1 beneath.
     void LayOutFields(int columns, const QList<QWidget*>& buttons);
 
-    // What the first read and the Refresh button do; default: read every binding in order.
+    // What the first read and the Refresh button do; default: read every binding in order
+    // (but those read on demand).
     virtual void Refresh();
     // Runs once, when the window is first shown: the first read.
     virtual void FormShow();
@@ -247,6 +252,7 @@ private:
 
     std::vector<std::unique_ptr<KvSNMPRequest2Edits>> m_bindings;
     std::vector<Mode> m_modes;
+    std::vector<bool> m_onDemand;
     std::vector<Field> m_fields;
     // "saved access flags": every variable's flags while a write leaves some out.
     std::vector<std::int32_t> m_savedAccessFlags;

@@ -136,6 +136,13 @@ QPushButton* TableForm::MakeButton(Role role, const char* name, const QString& c
     return button;
 }
 
+QPushButton* TableForm::ColumnButton(const char* name, const QString& caption, std::function<void()> handler)
+{
+    QPushButton* button = Button(name, caption, std::move(handler));
+    m_buttonOrder.append(button);
+    return button;
+}
+
 void TableForm::SetCountName(const char* name)
 {
     StaticText1->setObjectName(QLatin1String(name));

@@ -82,6 +82,9 @@ protected:
     QList<QLineEdit*> KeyEdits() const { return m_keys; }
     // A button of the column with the common action of its role.
     QPushButton* MakeButton(Role role, const char* name, const QString& caption = QString());
+    // A button of the column, in creation order with the others, whose click runs a handler
+    // of the window's own (guarded); it has no role, so the row states leave it alone.
+    QPushButton* ColumnButton(const char* name, const QString& caption, std::function<void()> handler);
     // The row count's object name (StaticText1 by default).
     void SetCountName(const char* name);
     // The standard frame: ListView1 on top, the fields beneath in `columns` columns with

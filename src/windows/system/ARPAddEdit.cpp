@@ -1,0 +1,3 @@
+#include "ARPAddEdit.h"
+
+TARPAddEdit::TARPAddEdit(DedicatedForm* form) : FieldDialog(form, "ARPAddEdit") {}
