@@ -13,6 +13,8 @@
 #include "MacStatisticTableForm.h"
 #include "MSInformationForm.h"
 #include "SMTPControlForm.h"
+#include "SpanningTreeAlgorithmForm.h"
+#include "STP_Info.h"
 #include "SystemLogServerForm.h"
 #include "TimeRangeForm.h"
 
@@ -31,6 +33,8 @@ const DedicatedWindowInfo kWindows[] = {
     {"TARPConfigForm", &CreateDedicatedWindow<TARPConfigForm>},
     {"Tdot3ControlForm", &CreateDedicatedWindow<Tdot3ControlForm>},
     {"Tdot3PauseForm", &CreateDedicatedWindow<Tdot3PauseForm>},
+    {"TSpanningTreeAlgorithmForm", &CreateDedicatedWindow<TSpanningTreeAlgorithmForm>},
+    {"TSTP_Info", &CreateDedicatedWindow<TSTP_Info>},
     {"TMacStatisticTableForm", &CreateDedicatedWindow<TMacStatisticTableForm>},
     {"TIpv6StaticRouteForm", &CreateDedicatedWindow<TIpv6StaticRouteForm>},
     {"TMSInformationForm", &CreateDedicatedWindow<TMSInformationForm>},
