@@ -140,6 +140,9 @@ void MarkPortStatistics(ObjectMap& store)
     }
     MarkErrorCounters(store, etherStats, {{8, 4}});
     MarkErrorCounters(store, Oid("1.3.6.1.2.1.10.7.2.1"), {{2, 1}, {3, 3}, {18, 1}});
+    // MAC control: unknown opcodes, pause frames received and sent.
+    MarkErrorCounters(store, Oid("1.3.6.1.2.1.10.7.9.1"), {{2, 1}});
+    MarkErrorCounters(store, Oid("1.3.6.1.2.1.10.7.10.1"), {{3, 2}, {4, 2}});
 
     // Bridge ports are numbered as their interfaces.
     const OidVec tpPort = Oid("1.3.6.1.2.1.17.4.4.1");

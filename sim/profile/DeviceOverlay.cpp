@@ -220,6 +220,9 @@ void AddAddressTables(DeviceProfile& p)
     Rule(p, dFdb + "1", RuleAccess::Index, Tag::OctetString, {}, {}, std::nullopt, 1);
     Rule(p, media + "1", RuleAccess::Index, Tag::Integer, {}, {}, std::nullopt, 1);
     Rule(p, media + "3", RuleAccess::Index, Tag::IpAddress, {}, {}, std::nullopt, 2);
+    Rule(p, phys + "1", RuleAccess::Index, Tag::Integer, {}, {}, std::nullopt, 1);
+    Rule(p, phys + "2", RuleAccess::Index, Tag::Integer, {}, {}, std::nullopt, 2);
+    Rule(p, phys + "3", RuleAccess::Index, Tag::OctetString, {}, {}, std::nullopt, 3);
     for (int n = 0; n < int(std::size(stationPorts)); ++n) {
         const int port = stationPorts[n];
         const std::string mac = Octets({0x00, 0x00, 0x5e, 0x00, 0x53, 0x80 + n});
@@ -243,6 +246,9 @@ void AddAddressTables(DeviceProfile& p)
         Put(p, media + "3", mediaInst, Value::Octets(ip, Tag::IpAddress));
         Put(p, media + "4", mediaInst, Value::Int(3));   // dynamic
         const OidVec physInst = Concat({SubId(port), 1, 4}, ipSub);
+        Put(p, phys + "1", physInst, Value::Int(port));
+        Put(p, phys + "2", physInst, Value::Int(1));   // ipv4
+        Put(p, phys + "3", physInst, Value::Octets(ip));
         Put(p, phys + "4", physInst, Value::Octets(mac));
         Put(p, phys + "5", physInst, Value::Int(900 + 100 * n, Tag::TimeTicks));
         Put(p, phys + "6", physInst, Value::Int(3));   // dynamic

@@ -31,9 +31,9 @@ struct MainWindowStandIn {
     QLabel* record;
 };
 
-// A registered window of this area, shown, once its first reads have ended.
+// A registered window of this area with an owner, shown, once its first reads have ended.
 template <class W>
-std::unique_ptr<W> OpenWindow(const char* className, QWidget* owner = nullptr)
+std::unique_ptr<W> OpenUnder(const char* className, QWidget* owner)
 {
     const DedicatedWindowInfo* info = FindDedicatedWindow(QString::fromLatin1(className));
     if (!info)
@@ -140,7 +140,7 @@ TEST_F(SpanningTreeWindows, SettingsChecksRefuseOrWrite)
         const QString maxAgeBefore = Stored(Sim(), kMaxAge);
         const QString helloBefore = Stored(Sim(), kHelloTime);
         main.record->setText(Stored(Sim(), kVersion) == "2" ? QStringLiteral("mstp") : QStringLiteral("rstp"));
-        auto form = OpenWindow<TSTP_Info>("TSTP_Info", &main.window);
+        auto form = OpenUnder<TSTP_Info>("TSTP_Info", &main.window);
         ASSERT_TRUE(form && form->Idle()) << c.what;
         DialogRecorder dialogs;
         ProgressCloser progress;
@@ -177,7 +177,7 @@ TEST_F(SpanningTreeWindows, VersionChangeShowsProgressOnlyWhileEnabled)
         ASSERT_TRUE(Sim().Set(kState, QStringLiteral("i"), QString::fromLatin1(c.state)).Ok());
         ASSERT_TRUE(Sim().Set(kVersion, QStringLiteral("i"), QStringLiteral("1")).Ok());
         MainWindowStandIn main(QStringLiteral("rstp"));
-        auto form = OpenWindow<TSTP_Info>("TSTP_Info", &main.window);
+        auto form = OpenUnder<TSTP_Info>("TSTP_Info", &main.window);
         ASSERT_TRUE(form && form->Idle()) << c.state;
         ProgressCloser progress;
         Choose(*form, "Combo_STPVersion", QStringLiteral("stp"));
@@ -199,7 +199,7 @@ TEST_F(SpanningTreeWindows, VersionChangeShowsProgressOnlyWhileEnabled)
 TEST_F(SpanningTreeWindows, HelloTimeFollowsTheVersion)
 {
     MainWindowStandIn main(QStringLiteral("mstp"));
-    auto form = OpenWindow<TSTP_Info>("TSTP_Info", &main.window);
+    auto form = OpenUnder<TSTP_Info>("TSTP_Info", &main.window);
     ASSERT_TRUE(form && form->Idle());
     EXPECT_FALSE(form->ET_HelloTime->isEnabled());
     EXPECT_TRUE(form->ET_HelloTime->text().isEmpty());
