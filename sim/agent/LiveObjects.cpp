@@ -260,6 +260,11 @@ std::int64_t LiveObjects::ElapsedMs() const
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start).count();
 }
 
+std::int64_t LiveObjects::UpTimeTicks() const
+{
+    return (kUpTimeAtStartSeconds * 100 + ElapsedMs() / 10) & 0xFFFFFFFF;
+}
+
 OidVec LiveObjects::LedStatusOid()
 {
     return Oid(std::string(TRX_VENDOR_ARC) + ".11.113.1.4.2.1.1.5.0");

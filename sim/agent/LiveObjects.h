@@ -35,6 +35,8 @@ public:
     Value Render(const Value& stored) const;
 
     std::int64_t ElapsedMs() const;
+    // sysUpTime now, in hundredths of a second.
+    std::int64_t UpTimeTicks() const;
 
     // A value written over a running clock runs on from what was written.
     void KeepRunning(Value& written, const Value& stored) const;

@@ -1,6 +1,7 @@
 #include "StoreHandler.h"
 
 #include "NetSnmp.h"
+#include "core/CurrentVlans.h"
 #include "core/SetPlanner.h"
 
 #include <ctime>
@@ -255,6 +256,7 @@ void StoreHandler::Set(int mode, netsnmp_agent_request_info* reqinfo, netsnmp_re
             netsnmp_set_request_error(reqinfo, order[failure.index], failure.status);
             return;
         }
+        AddCurrentVlanChanges(m_store, plan->plan, m_live.UpTimeTicks());
         netsnmp_request_add_list_data(requests, netsnmp_create_data_list(kPlanName, plan, [](void* p) {
                                           delete static_cast<Plan*>(p);
                                       }));

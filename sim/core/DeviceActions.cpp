@@ -56,6 +56,13 @@ DeviceActions DeviceActions::Standard()
     // 3 start downloads an RSA certificate, 4 delete removes it; 2 inactive is idle.
     a.Add({"ssl-certificate", Vendor(".12.7.2.4.0"), 2, {3, 4}, {}, {},
            {{Vendor(".12.7.2.5.0"), Value::Int(2), {3}}, {Vendor(".12.7.2.5.0"), Value::Int(1), {4}}}});
+    // Dynamic IP multicast entries: 1 all, 2 those of a VLAN, 3 one group; 4 other is the
+    // idle value. Only "all" empties the learned groups (reports and data alike); the other
+    // two are recorded.
+    a.Add({"igmp-dynamic-clear", Vendor(".11.113.1.4.2.7.12.2.3.0"), 4, {1, 2, 3},
+           {Vendor(".12.73.2.1.2.1"), Vendor(".12.73.3.1.3.1")}, {1}, {}});
+    // Clear Group of a data-driven learned group: 2 clear; 1 other is the idle value.
+    a.Add(RowAction{"igmp-data-driven-clear", Vendor(".12.73.3.1.3.1.100"), 1, {2}});
     return a;
 }
 
@@ -63,6 +70,15 @@ const DeviceAction* DeviceActions::Find(const OidVec& instance) const
 {
     for (const DeviceAction& a : m_actions) {
         if (a.oid == instance)
+            return &a;
+    }
+    return nullptr;
+}
+
+const RowAction* DeviceActions::FindRowAction(const OidVec& column) const
+{
+    for (const RowAction& a : m_rowActions) {
+        if (a.column == column)
             return &a;
     }
     return nullptr;

@@ -27,17 +27,29 @@ struct DeviceAction {
     std::vector<Assignment> sets;
 };
 
+// A table column whose acting values remove the row they are written to (clearing one
+// learned entry); its idle value is stored like any other value.
+struct RowAction {
+    std::string name;                 // as recorded in the action log, with value and instance
+    OidVec column;
+    std::int64_t idle = 1;
+    std::vector<std::int64_t> acting;
+};
+
 class DeviceActions {
 public:
     // The actions of the TRX-5504L, with vendorArc from the build setting.
     static DeviceActions Standard();
 
     void Add(DeviceAction action) { m_actions.push_back(std::move(action)); }
+    void Add(RowAction action) { m_rowActions.push_back(std::move(action)); }
     const DeviceAction* Find(const OidVec& instance) const;
+    const RowAction* FindRowAction(const OidVec& column) const;
     const std::vector<DeviceAction>& All() const { return m_actions; }
 
 private:
     std::vector<DeviceAction> m_actions;
+    std::vector<RowAction> m_rowActions;
 };
 
 } // namespace trxsim

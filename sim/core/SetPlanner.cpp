@@ -207,6 +207,9 @@ private:
         const std::int64_t statusValue = status ? m_varbinds[status->index].value.integer : 0;
         if (addDelete)
             return PlanAddDelete(entry, instance, columns, members, *addDelete, rowExists);
+        const SetFailure cleared = PlanRowAction(entry, instance, members, rowExists);
+        if (cleared.status != kNoRowAction)
+            return cleared;
 
         if (statusValue == kDestroy) {
             // Destroy stands alone, unless the table lets it carry columns (which go with
@@ -259,6 +262,29 @@ private:
         for (const Target* t : members)
             m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
         return {};
+    }
+
+    // A row action among the varbinds removes the row (and ends its planning); kNoRowAction
+    // when there is none.
+    static constexpr int kNoRowAction = -1;
+    SetFailure PlanRowAction(const OidVec& entry, const OidVec& instance, const std::vector<const Target*>& members,
+                             bool rowExists)
+    {
+        for (const Target* t : members) {
+            const RowAction* action = m_actions.FindRowAction(t->object);
+            const std::int64_t value = m_varbinds[t->index].value.integer;
+            if (!action || value == action->idle)
+                continue;
+            if (!OneOf(value, action->acting))
+                return {t->index, SetStatus::WrongValue};
+            if (!rowExists)
+                return {t->index, SetStatus::NoCreation};
+            for (const OidVec& key : RowKeys(m_store, entry, instance))
+                m_plan.ops.push_back({key, std::nullopt});
+            m_plan.records.push_back(action->name + " " + std::to_string(value) + " " + OidText(instance));
+            return {};
+        }
+        return {0, kNoRowAction};
     }
 
     // Every column of a new row: its index columns from the instance, the status, defaults.

@@ -49,6 +49,7 @@ struct SetFailure {
 // convention: createAndGo/createAndWait create a missing row with the columns of the same
 // PDU (the others get their defaults), destroy removes every column of the row, active and
 // notInService change an existing row; columns of a missing row need a create beside them.
+// A row action's acting value removes the row it is written to.
 class SetPlanner {
 public:
     SetPlanner(const ObjectMap& store, const ProfileRules& rules, const DeviceActions& actions)

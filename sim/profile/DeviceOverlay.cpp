@@ -157,10 +157,12 @@ void AddInterfaces(DeviceProfile& p)
     }
 }
 
-// PortList of the 28 ports: the first octet's high bit is port 1.
+// PortList of the 28 ports: the first octet's high bit is port 1. The switch numbers 64
+// places per unit, so its lists have eight octets.
+constexpr std::size_t kPortListOctets = 8;
 std::string AllPorts()
 {
-    return Octets({0xff, 0xff, 0xff, 0xf0});
+    return Octets({0xff, 0xff, 0xff, 0xf0, 0, 0, 0, 0});
 }
 
 void AddVlans(DeviceProfile& p)
@@ -185,7 +187,7 @@ void AddVlans(DeviceProfile& p)
     const std::string st = q + "4.3.1.";
     Entry(p, q + "4.3.1", "i");
     const Ranges portList{{{0, 64}}};
-    const Value noPorts = Value::Octets(std::string(4, '\0'));
+    const Value noPorts = Value::Octets(std::string(kPortListOctets, '\0'));
     Rule(p, st + "1", RuleAccess::ReadCreate, Tag::OctetString, Ranges{{{0, 32}}}, {}, Value::Octets(""));
     Rule(p, st + "2", RuleAccess::ReadCreate, Tag::OctetString, portList, {}, noPorts);
     Rule(p, st + "3", RuleAccess::ReadCreate, Tag::OctetString, portList, {}, noPorts);

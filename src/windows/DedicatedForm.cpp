@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStringList>
+#include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 #include <QHBoxLayout>
@@ -77,6 +78,10 @@ bool DedicatedForm::Idle() const
 
 void DedicatedForm::done(int result)
 {
+    if (!notReadyCloseMessage.isEmpty() && !m_ready && !m_closing) {
+        ShowMessage(notReadyCloseMessage, this);
+        return;
+    }
     FormClose();
     QDialog::done(result);
 }
@@ -114,8 +119,9 @@ void DedicatedForm::FreeBindings()
     m_freed = true;
     m_writing = nullptr;
     m_bindings.clear();
-    // No binding holds the grid's check boxes any more.
-    delete m_portGrid;
+    // No binding holds the grids' check boxes any more.
+    qDeleteAll(m_portGrids);
+    m_portGrids.clear();
     m_portGrid = nullptr;
 }
 
@@ -583,13 +589,31 @@ TPortUitForm* DedicatedForm::AddPortPanel(int variable, const char* panelName, b
     }
     binding->BindCheckBoxes(variable, PortIndexList(std::min(indexCount, int(grid->portBoxes.size()))),
                             grid->portBoxes);
-    m_portGrid = grid;
-    m_portPanel = panel;
+    if (!m_portGrid) {
+        m_portGrid = grid;
+        m_portPanel = panel;
+    }
+    m_portGrids.append(grid);
     Field f{binding, variable, binding->request.Vars.Entry(variable).Label.trimmed(), panel};
     f.ports = true;
     f.onScreen = false;  // laid out by the window, not in the field grid
     AddField(f);
     return grid;
+}
+
+QTabWidget* DedicatedForm::PortPages(const char* name, const QList<std::pair<QString, TPortUitForm*>>& pages)
+{
+    auto* control = new QTabWidget(this);
+    control->setObjectName(QLatin1String(name));
+    for (const auto& [caption, grid] : pages)
+        control->addTab(grid->parentWidget(), caption);
+    m_portPages = control;
+    return control;
+}
+
+QWidget* DedicatedForm::PortArea() const
+{
+    return m_portPages ? static_cast<QWidget*>(m_portPages) : m_portPanel;
 }
 
 bool DedicatedForm::PortsTicked() const

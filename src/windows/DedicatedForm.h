@@ -18,6 +18,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class StatusBar;
 class TPortUitForm;
 struct KvSNMPError;
@@ -27,9 +28,10 @@ struct UISnmpVar;
 //   1. makes its bindings: AddBinding(table, kind, index count, mode) for every variable
 //      list it shows (a table window: TableForm::OpenTable);
 //   2. makes its controls with the field helpers (Edit, StaticText, Selector, Checked,
-//      AddPortPanel, FreeEdit ...): each is named as on the form, bound to its variable and
-//      registered as a field in the order of the form; buttons with Button(name, caption,
-//      handler); a binding of its own class goes to AddBinding (OpenTable) ready made;
+//      AddPortPanel and PortPages, FreeEdit ...): each is named as on the form, bound to
+//      its variable and registered as a field in the order of the form; buttons with
+//      Button(name, caption, handler); a binding of its own class goes to AddBinding
+//      (OpenTable) ready made;
 //   3. lays itself out: TableForm::LayOut, or SetClientLayout with FormLayout's helpers;
 // and overrides Refresh() (the first read once the window is shown, and its Refresh button)
 // unless reading every binding in order is what it needs.
@@ -89,9 +91,13 @@ public:
     const Field* FieldOfVariable(int variable, const KvSNMPRequest2Edits* binding = nullptr) const;
     QCheckBox* CheckOf(const QWidget* control) const;
 
-    // The port grid and the panel that holds it (null without one).
+    // The (first) port grid and the panel that holds it (null without one).
     TPortUitForm* PortGrid() const { return m_portGrid; }
     QWidget* PortPanel() const { return m_portPanel; }
+    // Every port grid, in the order they were made (a window may bind one per bitmap).
+    const QList<TPortUitForm*>& PortGrids() const { return m_portGrids; }
+    // Where the port grids are laid out: the page control of PortPages, else the panel.
+    QWidget* PortArea() const;
 
     // The numbers 0 to count - 1 joined with commas: check box k stands for bit k.
     static QString PortIndexList(int count);
@@ -184,6 +190,9 @@ protected:
     // shown; check box k stands for bit k for k below indexCount.
     TPortUitForm* AddPortPanel(int variable, const char* panelName = "StackingPortPanel", bool stacking = false,
                                int capacity = 64, int indexCount = 64, KvSNMPRequest2Edits* binding = nullptr);
+    // A page control of that name with one page per caption and grid of AddPortPanel (the
+    // page is the grid's panel); it takes the port panel's place in the layout.
+    QTabWidget* PortPages(const char* name, const QList<std::pair<QString, TPortUitForm*>>& pages);
     // At least one port check box ticked; otherwise the message.
     bool CheckPortSelection(const QString& message);
     // At least one port check box ticked (false without a port panel).
@@ -243,6 +252,9 @@ protected:
     // Set by windows that grow by a quarter on screens without 96 pixels per inch; applied
     // when the window is first shown.
     bool scaleForScreen = false;
+    // Set by windows that may not close while `ready` is false: the close is refused with
+    // this message.
+    QString notReadyCloseMessage;
 
 private:
     void FinishClose();
@@ -261,6 +273,8 @@ private:
     int m_writeCode = 0;
     TPortUitForm* m_portGrid = nullptr;
     QWidget* m_portPanel = nullptr;
+    QList<TPortUitForm*> m_portGrids;
+    QTabWidget* m_portPages = nullptr;
     QLabel* m_statusPanel = nullptr;
     bool m_statusOnBar = false;
     bool m_ready = true;

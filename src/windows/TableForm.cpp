@@ -143,9 +143,15 @@ QPushButton* TableForm::ColumnButton(const char* name, const QString& caption, s
     return button;
 }
 
-void TableForm::SetCountName(const char* name)
+void TableForm::SetCountName(const char* name, const QString& caption)
 {
     StaticText1->setObjectName(QLatin1String(name));
+    if (caption.isEmpty())
+        return;
+    if (!m_countCaption)
+        m_countCaption = new QLabel(this);
+    m_countCaption->setText(caption);
+    m_countCaption->setBuddy(StaticText1);
 }
 
 void TableForm::LayOut(int columns, QLayout* belowFields)
@@ -154,8 +160,8 @@ void TableForm::LayOut(int columns, QLayout* belowFields)
     left->addWidget(ListView1, 1);
     left->addSpacing(4);
     left->addLayout(FieldPanel(columns));
-    if (PortPanel())
-        left->addWidget(PortPanel());
+    if (PortArea())
+        left->addWidget(PortArea());
     if (belowFields)
         left->addLayout(belowFields);
     QList<QWidget*> buttons;
@@ -164,7 +170,10 @@ void TableForm::LayOut(int columns, QLayout* belowFields)
     auto* frame = new QHBoxLayout;
     frame->addLayout(left, 1);
     frame->addSpacing(4);
-    frame->addLayout(FormLayout::ButtonColumn(buttons, {StaticText1}));
+    QList<QWidget*> below{StaticText1};
+    if (m_countCaption)
+        below.prepend(m_countCaption);
+    frame->addLayout(FormLayout::ButtonColumn(buttons, below));
     SetClientLayout(frame);
     adjustSize();
 }
@@ -201,10 +210,13 @@ void TableForm::ClearFields()
     for (const Field& f : Fields()) {
         if (qobject_cast<QLineEdit*>(f.control) || (f.key && qobject_cast<QComboBox*>(f.control)))
             edits.append(f.control);
+        else if (auto* text = qobject_cast<QLabel*>(f.control);
+                 text && clearStaticTexts && f.binding == m_table && f.onScreen)
+            text->clear();
     }
     ClearControls(edits);
-    if (PortGrid())
-        PortGrid()->UncheckAll();
+    for (TPortUitForm* grid : PortGrids())
+        grid->UncheckAll();
 }
 
 void TableForm::ListView1Click()

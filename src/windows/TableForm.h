@@ -85,8 +85,9 @@ protected:
     // A button of the column, in creation order with the others, whose click runs a handler
     // of the window's own (guarded); it has no role, so the row states leave it alone.
     QPushButton* ColumnButton(const char* name, const QString& caption, std::function<void()> handler);
-    // The row count's object name (StaticText1 by default).
-    void SetCountName(const char* name);
+    // The row count's object name (StaticText1 by default), and the caption shown beside it
+    // (none by default).
+    void SetCountName(const char* name, const QString& caption = QString());
     // The standard frame: ListView1 on top, the fields beneath in `columns` columns with
     // the port panel under them, the buttons on the right above the row count, StatusBar1.
     // belowFields: the window's own groups of controls, under the fields.
@@ -98,9 +99,14 @@ protected:
     QString notReadyMessage = QStringLiteral("Get data not complete!");
     // A write that fails is followed by a refresh all the same.
     bool refreshAfterFailedWrite = false;
+    // Set by windows whose static texts of the table binding (the selected row's key or
+    // values) are emptied with the fields.
+    bool clearStaticTexts = false;
 
     // ---- hooks ---------------------------------------------------------------------------
     virtual void StartValues() {}
+    // Default: every edit (and with clearStaticTexts every shown static text of the table
+    // binding) emptied, every port grid unticked.
     virtual void ClearFields();
     virtual void RowStateChanged(bool selected) { (void)selected; }
     // Default: duplicate key, Row Status on "createAndGo", then CheckFields.
@@ -150,6 +156,7 @@ private:
     QList<QWidget*> m_keyFields;
     QComboBox* m_rowStatus = nullptr;
     QCheckBox* m_rowStatusCheck = nullptr;
+    QLabel* m_countCaption = nullptr;
     std::map<Role, QPushButton*> m_buttons;
     QList<QPushButton*> m_buttonOrder;
     bool m_countPosted = false;

@@ -137,7 +137,7 @@ TEST(SimProfileTest, DeviceProfileLooksLikeTheTrx5504l)
     EXPECT_EQ(Instances(p.objects, Oid("1.3.6.1.2.1.2.2.1.8")).size(), 28u);
     EXPECT_EQ(Instances(p.objects, Oid("1.3.6.1.2.1.31.1.1.1.18")).size(), 28u);
     EXPECT_EQ(value("1.3.6.1.2.1.17.7.1.4.3.1.1.1").bytes, "default");
-    EXPECT_EQ(Snmprec::Hex(value("1.3.6.1.2.1.17.7.1.4.3.1.2.1").bytes), "fffffff0");   // all 28 ports
+    EXPECT_EQ(Snmprec::Hex(value("1.3.6.1.2.1.17.7.1.4.3.1.2.1").bytes), "fffffff000000000");   // all 28 ports
     // LEDs, interfaces and link states agree: a port whose LED is on is up.
     const std::string led = value(vendor + ".11.113.1.4.2.1.1.5.0").bytes;
     for (int port = 1; port <= 24; ++port) {

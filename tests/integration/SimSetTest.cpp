@@ -93,32 +93,32 @@ TEST_F(SimSetTest, AnswersTheErrorStatusOfADevice)
         EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.status))) << c.what << ": " << r.err.toStdString();
     }
     EXPECT_EQ(Sim().Get(rmon).toStdString(), "3");
-    EXPECT_EQ(Walk(Sim(), kVlan + ".5").size(), 1) << "VLAN 1 only";
+    EXPECT_EQ(Walk(Sim(), kVlan + ".5").size(), 4) << "the device's VLANs 1, 10, 20 and 100 only";
 }
 
 TEST_F(SimSetTest, CreateAndGoThenDestroyAVlan)
 {
-    const SnmpToolResult create = SetMany(Sim(), {kVlan + ".1.20", "s", "lab",
-                                                  kVlan + ".2.20", "x", "C0000000",
-                                                  kVlan + ".5.20", "i", "4"});
+    const SnmpToolResult create = SetMany(Sim(), {kVlan + ".1.40", "s", "lab",
+                                                  kVlan + ".2.40", "x", "C0000000",
+                                                  kVlan + ".5.40", "i", "4"});
     ASSERT_TRUE(create.Ok()) << create.err.toStdString();
-    const QStringList row = Walk(Sim(), kVlan).filter(QRegularExpression(QStringLiteral("\\.20 = ")));
+    const QStringList row = Walk(Sim(), kVlan).filter(QRegularExpression(QStringLiteral("\\.40 = ")));
     const QStringList expected {
-        QStringLiteral(".1.3.6.1.2.1.17.7.1.4.3.1.1.20 = Hex-STRING: 6C 61 62"),   // "lab"
-        QStringLiteral(".1.3.6.1.2.1.17.7.1.4.3.1.2.20 = Hex-STRING: C0 00 00 00"),
-        QStringLiteral(".1.3.6.1.2.1.17.7.1.4.3.1.3.20 = Hex-STRING: 00 00 00 00"),   // defaults of the row
-        QStringLiteral(".1.3.6.1.2.1.17.7.1.4.3.1.4.20 = Hex-STRING: 00 00 00 00"),
-        QStringLiteral(".1.3.6.1.2.1.17.7.1.4.3.1.5.20 = INTEGER: 1"),  // active
+        QStringLiteral(".1.3.6.1.2.1.17.7.1.4.3.1.1.40 = Hex-STRING: 6C 61 62"),   // "lab"
+        QStringLiteral(".1.3.6.1.2.1.17.7.1.4.3.1.2.40 = Hex-STRING: C0 00 00 00"),
+        QStringLiteral(".1.3.6.1.2.1.17.7.1.4.3.1.3.40 = Hex-STRING: 00 00 00 00 00 00 00 00"),   // defaults of the row
+        QStringLiteral(".1.3.6.1.2.1.17.7.1.4.3.1.4.40 = Hex-STRING: 00 00 00 00 00 00 00 00"),
+        QStringLiteral(".1.3.6.1.2.1.17.7.1.4.3.1.5.40 = INTEGER: 1"),  // active
     };
     ASSERT_EQ(row.size(), expected.size()) << row.join('\n').toStdString();
     for (int i = 0; i < row.size(); ++i)
         EXPECT_EQ(row[i].trimmed().toStdString(), expected[i].toStdString());
 
-    const SnmpToolResult destroy = SetMany(Sim(), {kVlan + ".5.20", "i", "6"});
+    const SnmpToolResult destroy = SetMany(Sim(), {kVlan + ".5.40", "i", "6"});
     ASSERT_TRUE(destroy.Ok()) << destroy.err.toStdString();
-    EXPECT_TRUE(Walk(Sim(), kVlan).filter(QRegularExpression(QStringLiteral("\\.20 = "))).isEmpty());
+    EXPECT_TRUE(Walk(Sim(), kVlan).filter(QRegularExpression(QStringLiteral("\\.40 = "))).isEmpty());
     // Destroying a row that is not there is no error.
-    EXPECT_TRUE(SetMany(Sim(), {kVlan + ".5.20", "i", "6"}).Ok());
+    EXPECT_TRUE(SetMany(Sim(), {kVlan + ".5.40", "i", "6"}).Ok());
 }
 
 TEST_F(SimSetTest, CreateAndWaitLeavesTheRowNotInServiceUntilActivated)
