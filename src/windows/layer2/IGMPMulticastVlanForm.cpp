@@ -31,11 +31,19 @@ TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(QWidget* owner) : TableForm(owner
     table->BindEdits(ToIp, QStringLiteral("%s"), GroupAddForm->edtToIP);
     table->BindComboBox(Status, GroupAddForm->cbxState);
     MakeButton(Role::Refresh, "btnGet");
-    // Add stays available with a row selected: it opens the dialog with empty fields.
-    btnAdd = Button("btnAdd", QStringLiteral("Add"), [this] { AddClick(); });
+    btnAdd = MakeButton(Role::Add, "btnAdd");
     MakeButton(Role::Delete, "btnDelete");
     MakeButton(Role::Close, "btnClose");
+    // Wide enough for the four columns of a range without scrolling.
+    ListView1->setMinimumWidth(
+        ListView1->fontMetrics().horizontalAdvance(QStringLiteral("VLAN ID 255.255.255.255 255.255.255.255 notInService")) + 64);
     LayOut(1);
+}
+
+void TIGMPMulticastVlanForm::RowStateChanged(bool)
+{
+    // Add stays available with a row selected: it opens the dialog with empty fields.
+    btnAdd->setEnabled(true);
 }
 
 void TIGMPMulticastVlanForm::RefreshClick()

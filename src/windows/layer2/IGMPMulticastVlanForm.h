@@ -21,6 +21,9 @@ public:
     // The dialog's Add: the range its fields name, created (createAndGo alone).
     void AddGroup();
 
+protected:
+    void RowStateChanged(bool selected) override;
+
 private:
     // Stops a running walk and waits (bounded) until the binding is idle.
     bool StopWalk();
