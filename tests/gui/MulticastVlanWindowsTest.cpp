@@ -147,7 +147,7 @@ TEST_F(MulticastVlanWindows, GroupDialogCreatesARangeAndDeleteDestroysIt)
         dialog->btnAdd->click();
         return true;
     });
-    Click(*form, "btnAdd");
+    form->btnAdd->click();   // the dialog has a button of that name too
     EXPECT_TRUE(driver.Done());
     EXPECT_TRUE(stateLocked);
     ASSERT_TRUE(WaitFor([&] { return form->Idle(); }));

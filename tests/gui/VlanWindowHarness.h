@@ -1,29 +1,14 @@
 #pragma once
 
-// Helpers of the VLAN, trunk, snooping and multicast VLAN window tests: opening any
-// registered window, ticking ports of a grid, the port bitmaps the device stores, and a
-// recorder of the set requests a binding sends.
+// Helpers of the VLAN, trunk, snooping and multicast VLAN window tests: ticking ports of
+// a grid, the port bitmaps the device stores, and a recorder of the set requests a
+// binding sends.
 
 #include "DedicatedWindowHarness.h"
 
 #include <QStringList>
 #include <memory>
 #include <vector>
-
-// A registered dedicated window of any kind, shown, once its first read has ended.
-template <class Window>
-std::unique_ptr<Window> OpenWindow(const char* className, int timeoutMs = 20000)
-{
-    const DedicatedWindowInfo* info = FindDedicatedWindow(QString::fromLatin1(className));
-    if (!info)
-        return nullptr;
-    std::unique_ptr<Window> form(qobject_cast<Window*>(info->create(nullptr)));
-    if (!form)
-        return nullptr;
-    form->show();
-    WaitFor([&] { return form->Idle(); }, timeoutMs);
-    return form;
-}
 
 // The grid of a window's port panel (made by AddPortPanel under that name).
 inline TPortUitForm* Grid(QWidget& window, const char* panel)
