@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -751,8 +752,20 @@ QLayout* DedicatedForm::FieldPanel(int columns) const
 
 void DedicatedForm::LayOutFields(int columns, const QList<QWidget*>& buttons)
 {
+    LayOutFields(columns, buttons, QString());
+}
+
+void DedicatedForm::LayOutFields(int columns, const QList<QWidget*>& buttons, const QString& portCaption)
+{
+    auto* left = new QVBoxLayout;
+    left->addLayout(FieldPanel(columns));
+    if (!portCaption.isEmpty() && m_portPanel) {
+        auto* ports = new QGroupBox(portCaption, this);
+        (new QVBoxLayout(ports))->addWidget(m_portPanel);
+        left->addWidget(ports, 1);
+    }
     auto* frame = new QHBoxLayout;
-    frame->addLayout(FieldPanel(columns), 1);
+    frame->addLayout(left, 1);
     frame->addSpacing(8);
     frame->addLayout(FormLayout::ButtonColumn(buttons));
     SetClientLayout(frame);

@@ -237,6 +237,9 @@ protected:
     // The frame of a window of scalars: the field panel in `columns` columns, the buttons in
     // a column on its right, StatusBar1 beneath.
     void LayOutFields(int columns, const QList<QWidget*>& buttons);
+    // The same with the port panel (AddPortPanel) beneath the fields, in a group box of
+    // that caption that takes the spare height.
+    void LayOutFields(int columns, const QList<QWidget*>& buttons, const QString& portCaption);
 
     // What the first read and the Refresh button do; default: read every binding in order
     // (but those read on demand).

@@ -2,13 +2,10 @@
 
 #include "binding/KvSNMPRequest2Edits.h"
 #include "snmp/tables/ProtectionWindowTables.h"
-#include "windows/FormLayout.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TGuestVlanForm::TGuestVlanForm(QWidget* owner) : DedicatedForm(owner)
 {
@@ -33,16 +30,7 @@ TGuestVlanForm::TGuestVlanForm(QWidget* owner) : DedicatedForm(owner)
     QPushButton* del = Button("DelBtn", QStringLiteral("Delete"), [this] { DelBtnClick(); });
     QPushButton* closeButton = CloseButton("BT_Close");
 
-    auto* ports = new QGroupBox(QStringLiteral("Guest VLAN Ports"), this);
-    (new QVBoxLayout(ports))->addWidget(PortPanel());
-    auto* left = new QVBoxLayout;
-    left->addLayout(FieldPanel(1));
-    left->addWidget(ports, 1);
-    auto* client = new QHBoxLayout;
-    client->addLayout(left, 1);
-    client->addLayout(FormLayout::ButtonColumn({refresh, set, del, closeButton}));
-    SetClientLayout(client);
-    adjustSize();
+    LayOutFields(1, {refresh, set, del, closeButton}, QStringLiteral("Guest VLAN Ports"));
 }
 
 void TGuestVlanForm::FormShow()

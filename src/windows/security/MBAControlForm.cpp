@@ -2,13 +2,10 @@
 
 #include "binding/KvSNMPRequest2Edits.h"
 #include "snmp/tables/ProtectionWindowTables.h"
-#include "windows/FormLayout.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TMBAControlForm::TMBAControlForm(QWidget* owner) : DedicatedForm(owner)
 {
@@ -40,16 +37,7 @@ TMBAControlForm::TMBAControlForm(QWidget* owner) : DedicatedForm(owner)
     QPushButton* del = Button("DelBtn", QStringLiteral("Delete"), [this] { DelBtnClick(); });
     QPushButton* closeButton = CloseButton("BT_Close");
 
-    auto* ports = new QGroupBox(QStringLiteral("Guest VLAN Member Ports"), this);
-    (new QVBoxLayout(ports))->addWidget(PortPanel());
-    auto* left = new QVBoxLayout;
-    left->addLayout(FieldPanel(1));
-    left->addWidget(ports, 1);
-    auto* client = new QHBoxLayout;
-    client->addLayout(left, 1);
-    client->addLayout(FormLayout::ButtonColumn({refresh, set, del, closeButton}));
-    SetClientLayout(client);
-    adjustSize();
+    LayOutFields(1, {refresh, set, del, closeButton}, QStringLiteral("Guest VLAN Member Ports"));
 }
 
 void TMBAControlForm::ReadInOrder(const QList<KvSNMPRequest2Edits*>& lists)
