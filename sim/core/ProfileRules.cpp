@@ -97,12 +97,22 @@ bool ProfileRules::ParseLine(const std::string& rawLine, std::string& error)
             error = "bad index spec \"" + f[2] + "\"";
             return false;
         }
-        if (f.size() > 3) {
-            if (f.size() > 4 || f[3] != "destroy-with-columns") {
-                error = "unknown entry flag \"" + f[3] + "\"";
+        if (f.size() > 4) {
+            error = "expected OID|entry|INDEX-SPEC[|FLAGS]";
+            return false;
+        }
+        for (const std::string& flag : f.size() > 3 ? Split(f[3], ';', 100) : std::vector<std::string>{}) {
+            if (flag == "destroy-with-columns") {
+                entry.destroyWithColumns = true;
+            } else if (flag.rfind("follows:", 0) == 0) {
+                if (!ParseOid(flag.substr(8), entry.follows) || entry.follows == oid) {
+                    error = "bad entry to follow \"" + flag.substr(8) + "\"";
+                    return false;
+                }
+            } else {
+                error = "unknown entry flag \"" + flag + "\"";
                 return false;
             }
-            entry.destroyWithColumns = true;
         }
         m_entries[oid] = entry;
         return true;
@@ -214,6 +224,16 @@ const ObjectRule* ProfileRules::ForInstance(const OidVec& instance, OidVec& obje
     return nullptr;
 }
 
+std::vector<OidVec> ProfileRules::Followers(const OidVec& entry) const
+{
+    std::vector<OidVec> followers;
+    for (const auto& [oid, rule] : m_entries) {
+        if (rule.follows == entry)
+            followers.push_back(oid);
+    }
+    return followers;
+}
+
 std::vector<std::pair<OidVec, const ObjectRule*>> ProfileRules::Columns(const OidVec& entry) const
 {
     std::vector<std::pair<OidVec, const ObjectRule*>> columns;
@@ -259,7 +279,12 @@ std::string ProfileRules::FormatObject(const OidVec& oid, const ObjectRule& rule
 
 std::string ProfileRules::FormatEntry(const OidVec& oid, const EntryRule& rule)
 {
-    return OidText(oid) + "|entry|" + IndexCodec::SpecText(rule.index) + (rule.destroyWithColumns ? "|destroy-with-columns" : "");
+    std::string flags;
+    if (rule.destroyWithColumns)
+        flags = "destroy-with-columns";
+    if (!rule.follows.empty())
+        flags += (flags.empty() ? "follows:" : ";follows:") + OidText(rule.follows);
+    return OidText(oid) + "|entry|" + IndexCodec::SpecText(rule.index) + (flags.empty() ? "" : "|" + flags);
 }
 
 } // namespace trxsim

@@ -15,9 +15,14 @@ namespace trxsim {
 // a ".rules" file beside the data file, one line per object or table entry:
 //
 //   OID|ACCESS|TAG[|CONSTRAINT[|DEFAULT]]   an object (scalar without ".0", or a column)
-//   ENTRY-OID|entry|INDEX-SPEC[|destroy-with-columns]   a table entry and its index
-//                                           (IndexCodec); with the flag, a destroy may
-//                                           carry other columns of its row
+//   ENTRY-OID|entry|INDEX-SPEC[|FLAGS]     a table entry and its index (IndexCodec);
+//                                           FLAGS joined with ";":
+//     destroy-with-columns   a destroy may carry other columns of its row
+//     follows:ENTRY-OID      the rows of this table follow those of the other table (of
+//                            the same index): a row exists while the other table's row of
+//                            the same instance does, is made (columns at their defaults)
+//                            when that row is created, and goes when that row goes; its
+//                            columns may be written in the SET that creates that row
 //
 // ACCESS: ro read-only, rw writable, rc writable and given when a row is created,
 // rs the RowStatus column, ad the state column of a table without RowStatus whose 1 (add)
@@ -62,6 +67,7 @@ struct ObjectRule {
 struct EntryRule {
     std::vector<IndexSpec> index;
     bool destroyWithColumns = false;
+    OidVec follows;   // the entry whose rows this table's rows follow (none: empty)
 };
 
 class ProfileRules {
@@ -77,6 +83,8 @@ public:
     const EntryRule* Entry(const OidVec& oid) const;
     // The object rule whose OID is the longest proper prefix of an instance OID.
     const ObjectRule* ForInstance(const OidVec& instance, OidVec& objectOid) const;
+    // The entries whose rows follow those of `entry`.
+    std::vector<OidVec> Followers(const OidVec& entry) const;
     // Column rules of a table entry, in OID order.
     std::vector<std::pair<OidVec, const ObjectRule*>> Columns(const OidVec& entry) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace trxsim {
 
@@ -85,7 +86,7 @@ public:
             if (!KeepsOrder(t))
                 return {t.index, SetStatus::InconsistentValue};
         }
-        std::map<std::pair<OidVec, OidVec>, std::vector<const Target*>> rows;
+        std::map<Row, std::vector<const Target*>> rows;
         for (const Target& t : targets) {
             if (t.column) {
                 rows[{t.entry, t.instance}].push_back(&t);
@@ -93,15 +94,67 @@ public:
                 return {t.index, status};
             }
         }
-        for (const auto& [row, members] : rows) {
-            const SetFailure f = PlanRow(row.first, row.second, members);
-            if (f.status)
-                return f;
+        // The rows of a table that follows another are planned once that table's rows are:
+        // whether the row they follow is made or goes decides theirs.
+        for (const bool followers : {false, true}) {
+            for (const auto& [row, members] : rows) {
+                if (Follows(row.first).empty() == followers)
+                    continue;
+                const SetFailure f = PlanRow(row.first, row.second, members);
+                if (f.status)
+                    return f;
+            }
         }
+        PlanFollowingRows(rows);
         return {};
     }
 
 private:
+    using Row = std::pair<OidVec, OidVec>;   // entry, instance
+
+    const OidVec& Follows(const OidVec& entry) const
+    {
+        static const OidVec none;
+        const EntryRule* rule = m_rules.Entry(entry);
+        return rule ? rule->follows : none;
+    }
+
+    // Whether the store holds the row (by its RowStatus column where it has one).
+    bool RowInStore(const OidVec& entry, const OidVec& instance) const
+    {
+        for (const auto& [oid, rule] : m_rules.Columns(entry)) {
+            if (rule->access == RuleAccess::RowStatus)
+                return Exists(m_store, Concat(oid, instance));
+        }
+        return !RowKeys(m_store, entry, instance).empty();
+    }
+
+    // Whether the row stays or comes with this SET (only meaningful once its table's rows
+    // are planned).
+    bool RowAfterSet(const OidVec& entry, const OidVec& instance) const
+    {
+        const Row row{entry, instance};
+        return m_created.count(row) || (RowInStore(entry, instance) && !m_removed.count(row));
+    }
+
+    // Rows that follow a row this SET made get theirs with the defaults, unless the SET
+    // wrote them itself; rows that follow a row this SET removed go with it.
+    void PlanFollowingRows(const std::map<Row, std::vector<const Target*>>& written)
+    {
+        for (const Row& made : m_created) {
+            for (const OidVec& follower : m_rules.Followers(made.first)) {
+                if (!written.count({follower, made.second}) && !RowInStore(follower, made.second))
+                    PlanNewRow(follower, made.second, m_rules.Columns(follower), kActive);
+            }
+        }
+        for (const Row& gone : m_removed) {
+            for (const OidVec& follower : m_rules.Followers(gone.first)) {
+                for (const OidVec& key : RowKeys(m_store, follower, gone.second))
+                    m_plan.ops.push_back({key, std::nullopt});
+            }
+        }
+    }
+
     // May the varbind be written at all, and is its value acceptable (in the order of
     // the protocol's checks: writable, type, length, value, creatable).
     int Check(std::size_t i, Target& t) const
@@ -190,8 +243,14 @@ private:
             if (rule->access == RuleAccess::RowStatus)
                 statusColumn = oid;
         }
-        const bool rowExists = statusColumn.empty() ? !RowKeys(m_store, entry, instance).empty()
-                                                    : Exists(m_store, Concat(statusColumn, instance));
+        bool rowExists = RowInStore(entry, instance);
+        // A row that follows another is there as soon as the row it follows is.
+        bool madeNow = false;
+        const OidVec& leader = Follows(entry);
+        if (!rowExists && !leader.empty() && RowAfterSet(leader, instance)) {
+            PlanNewRow(entry, instance, columns, kActive);
+            rowExists = madeNow = true;
+        }
         const Target* status = nullptr;
         const Target* addDelete = nullptr;
         for (const Target* t : members) {
@@ -218,12 +277,14 @@ private:
                 return {status->index, SetStatus::InconsistentValue};
             for (const OidVec& key : RowKeys(m_store, entry, instance))
                 m_plan.ops.push_back({key, std::nullopt});
+            m_removed.insert({entry, instance});
             return {};
         }
         if (statusValue == kCreateAndGo || statusValue == kCreateAndWait) {
             if (rowExists)
                 return {status->index, SetStatus::InconsistentValue};
             PlanNewRow(entry, instance, columns, statusValue == kCreateAndGo ? kActive : kNotInService);
+            m_created.insert({entry, instance});
             for (const Target* t : members) {
                 if (t != status)
                     m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
@@ -236,7 +297,7 @@ private:
         }
         for (const Target* t : members) {
             // Without RowStatus, a table's objects can be changed but never created.
-            if (statusColumn.empty() && !Exists(m_store, m_varbinds[t->index].name))
+            if (statusColumn.empty() && !madeNow && !Exists(m_store, m_varbinds[t->index].name))
                 return {t->index, SetStatus::NoCreation};
             m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
         }
@@ -253,12 +314,15 @@ private:
         if (value == 2) {
             for (const OidVec& key : RowKeys(m_store, entry, instance))
                 m_plan.ops.push_back({key, std::nullopt});
+            m_removed.insert({entry, instance});
             return {};
         }
         if (value != 1)
             return {state.index, SetStatus::WrongValue};
-        if (!rowExists)
+        if (!rowExists) {
             PlanNewRow(entry, instance, columns, kActive);
+            m_created.insert({entry, instance});
+        }
         for (const Target* t : members)
             m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
         return {};
@@ -281,6 +345,7 @@ private:
                 return {t->index, SetStatus::NoCreation};
             for (const OidVec& key : RowKeys(m_store, entry, instance))
                 m_plan.ops.push_back({key, std::nullopt});
+            m_removed.insert({entry, instance});
             m_plan.records.push_back(action->name + " " + std::to_string(value) + " " + OidText(instance));
             return {};
         }
@@ -315,6 +380,8 @@ private:
     const DeviceActions& m_actions;
     const std::vector<SetVarBind>& m_varbinds;
     SetPlan& m_plan;
+    std::set<Row> m_created;   // rows this SET makes
+    std::set<Row> m_removed;   // rows this SET removes
 };
 
 } // namespace

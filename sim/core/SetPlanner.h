@@ -49,7 +49,8 @@ struct SetFailure {
 // convention: createAndGo/createAndWait create a missing row with the columns of the same
 // PDU (the others get their defaults), destroy removes every column of the row, active and
 // notInService change an existing row; columns of a missing row need a create beside them.
-// A row action's acting value removes the row it is written to.
+// A row action's acting value removes the row it is written to. The rows of a table that
+// follows another (ProfileRules) are made and removed with the rows they follow.
 class SetPlanner {
 public:
     SetPlanner(const ObjectMap& store, const ProfileRules& rules, const DeviceActions& actions)

@@ -321,7 +321,16 @@ void AddScalars(DeviceProfile& p, const DescriptorTableInfo& info)
     }
 }
 
-void AddTable(DeviceProfile& p, const DescriptorTableInfo& info, std::map<OidVec, TableRows>& tables)
+// A column of another table read beside a table's own (a vendor column of the same
+// instance): served by that table's own description.
+struct ForeignColumn {
+    std::string table;
+    OidVec column;
+    std::string oid;
+};
+
+void AddTable(DeviceProfile& p, const DescriptorTableInfo& info, std::map<OidVec, TableRows>& tables,
+              std::vector<ForeignColumn>& foreign)
 {
     const int n = CountDescriptors(info.table);
     const int indexCount = std::min(std::max(info.indexCount, 0), n);
@@ -371,8 +380,11 @@ void AddTable(DeviceProfile& p, const DescriptorTableInfo& info, std::map<OidVec
             rows.indexValues.push_back(std::move(values));
         }
         found = tables.emplace(entry, std::move(rows)).first;
-        if (!p.rules.Entry(entry))
-            p.rules.SetEntry(entry, EntryRule{found->second.spec});
+        if (!p.rules.Entry(entry)) {
+            EntryRule rule;
+            rule.index = found->second.spec;
+            p.rules.SetEntry(entry, rule);
+        }
     }
     const TableRows& rows = found->second;
 
@@ -390,9 +402,10 @@ void AddTable(DeviceProfile& p, const DescriptorTableInfo& info, std::map<OidVec
             continue;
         }
         if (column.size() != entry.size() + 1 || !IsPrefix(entry, column)) {
-            // An index column of another table (its values come from the instance here).
+            // An index column of another table (its values come from the instance here), or
+            // a column of another table that its own description must serve.
             if (i >= indexCount)
-                p.warnings.push_back(std::string(info.name) + ": column " + v.Oid + " is not in the table's entry");
+                foreign.push_back({info.name, column, v.Oid});
             continue;
         }
         ObjectRule rule;
@@ -424,14 +437,19 @@ void AddTable(DeviceProfile& p, const DescriptorTableInfo& info, std::map<OidVec
 void AddDescriptorTables(DeviceProfile& profile, std::span<const DescriptorTableInfo> tables)
 {
     std::map<OidVec, TableRows> rows;
+    std::vector<ForeignColumn> foreign;
     for (const DescriptorTableInfo& info : tables) {
         if (!info.table)
             continue;
         const bool table = info.kind >= 2 || (info.kind == 1 && info.indexCount > 0);
         if (table)
-            AddTable(profile, info, rows);
+            AddTable(profile, info, rows, foreign);
         else
             AddScalars(profile, info);
+    }
+    for (const ForeignColumn& f : foreign) {
+        if (!profile.rules.Object(f.column))
+            profile.warnings.push_back(f.table + ": column " + f.oid + " is not in the table's entry");
     }
 }
 

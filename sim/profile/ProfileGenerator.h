@@ -30,7 +30,8 @@ namespace ProfileGenerator {
 //   other values are the type's plain value (0, empty text, 0.0.0.0 ...), with names and
 //   descriptions filled in so that rows can be told apart.
 // A table described by several descriptor tables gets its rows once; the first
-// description of an object decides its value, writability is the union.
+// description of an object decides its value, writability is the union. A column of
+// another table read beside a table's own is served by that other table's description.
 void AddDescriptorTables(DeviceProfile& profile, std::span<const DescriptorTableInfo> tables);
 
 // The parts of the device that the descriptor tables do not describe: 28 interfaces in
