@@ -2,6 +2,7 @@
 #include "TableRegistry.h"
 
 #include "LldpWindowTables.h"
+#include "PortBandwidthWindowTables.h"
 
 namespace {
 const DescriptorTableInfo kTables[] = {
@@ -15,6 +16,9 @@ const DescriptorTableInfo kTables[] = {
     {"LldpDot3PortConfigVars", LldpDot3PortConfigVars, 3, 1},
     {"LldpDot3LocalLinkAggVars", LldpDot3LocalLinkAggVars, 2, 1},
     {"LldpDot3RemoteLinkAggVars", LldpDot3RemoteLinkAggVars, 2, 3},
+    {"CoSBandwidthVars", CoSBandwidthVars, 3, 2},
+    {"PortCapabilitiesVars", PortCapabilitiesVars, 2, 1},
+    {"ProtocolPortVars", ProtocolPortVars, 3, 2},
 };
 } // namespace
 
