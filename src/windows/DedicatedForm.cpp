@@ -276,7 +276,15 @@ bool DedicatedForm::Write(KvSNMPRequest2Edits& binding, const std::function<void
     m_writeCode = 0;
     if (mode == Mode::AsyncReady)
         m_ready = false;
-    const bool sent = binding.WriteVariables(false, true);
+    bool sent = false;
+    try {
+        sent = binding.WriteVariables(false, true);
+    } catch (...) {
+        // Nothing went out (a value that did not convert): the window stays usable.
+        if (mode == Mode::AsyncReady)
+            m_ready = true;
+        throw;
+    }
     if (!sent) {
         if (mode == Mode::AsyncReady)
             m_ready = true;

@@ -201,13 +201,17 @@ TEST_F(TableWindows, EveryWriteLeavesTheAccessFlagsAsTheyWere)
     EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
 }
 
-// A window of scalars with a Set button, as small as the skeleton lets it be.
+// A window of scalars with a Set button, as small as the skeleton lets it be; the state in a
+// selector, or as a number in an edit.
 class RmonStateWindow : public DedicatedForm {
 public:
-    explicit RmonStateWindow(Mode mode)
+    explicit RmonStateWindow(Mode mode, bool asNumber = false)
     {
         KvSNMPRequest2Edits* binding = AddBinding(RmonControlVars, 0, 0, mode);
-        Selector(0, "cbxState");
+        if (asNumber)
+            Edit(0, "edtState");
+        else
+            Selector(0, "cbxState");
         QPushButton* refresh = Button("btnGet", QStringLiteral("Refresh"), [this] { Refresh(); });
         QPushButton* set = Button("btnSet", QStringLiteral("Set"), [this, binding] {
             if (Write(*binding, {}))
@@ -240,6 +244,31 @@ TEST_F(TableWindows, AWindowOfScalarsReadsAndSetsInEitherMode)
         }
     }
     EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
+}
+
+// A write whose value does not convert fails before anything goes out: its error is in the
+// status line and an asynchronous window is ready again.
+TEST_F(TableWindows, AWriteThatCannotConvertLeavesTheWindowReady)
+{
+    DialogRecorder dialogs;
+    const QString oid = QStringLiteral(TRX_VENDOR_ARC ".11.113.1.4.2.1.2.16.0");
+    RmonStateWindow form(DedicatedForm::Mode::AsyncReady, true);
+    form.show();
+    ASSERT_TRUE(WaitFor([&] { return form.Idle(); }));
+    SetText(form, "edtState", QStringLiteral("on"));
+    Click(form, "btnSet");
+    EXPECT_TRUE(form.ready());
+    ASSERT_TRUE(WaitFor([&] { return form.Idle(); }));
+    EXPECT_FALSE(form.StatusText().isEmpty());
+    EXPECT_FALSE(form.StatusText().contains("Ok!")) << form.StatusText().toStdString();
+    EXPECT_EQ(Sim().Get(oid), "3");
+    // And it writes once the value is one.
+    SetText(form, "edtState", QStringLiteral("disabled"));
+    Click(form, "btnSet");
+    ASSERT_TRUE(WaitFor([&] { return form.Idle(); }));
+    EXPECT_EQ(Sim().Get(oid), "2");
+    EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
+    RestartSim();
 }
 
 // A long table on a slow agent: `ready` holds the buttons while the walk runs, Stop ends
