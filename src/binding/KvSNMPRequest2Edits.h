@@ -94,8 +94,9 @@ public:
     void SetAfterWriteHook(Hook hook) { m_afterWriteHook = std::move(hook); }
 
     // The list view's row as the current values of the variables (its columns are those of
-    // the variables; a port list shown with its bitmap gives the bitmap back).
-    void RowToVariables(int row);
+    // the variables; a port list shown with its bitmap gives the bitmap back). A subclass
+    // whose OnRowRead lists a value in another form gives the value back here.
+    virtual void RowToVariables(int row);
     // The texts of a list row for the current values.
     QStringList RowTexts() const;
     // The variable shown in a column of the attached list view, -1 for none.

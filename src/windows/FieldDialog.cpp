@@ -34,9 +34,22 @@ void FieldDialog::SetFields(const QList<QWidget*>& controls)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_action);
+    if (m_close)
+        buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(FormLayout::PairGrid(pairs, 1));
     layout->addLayout(buttons);
+}
+
+QPushButton* FieldDialog::AddCloseButton(const char* name, const QString& caption)
+{
+    if (!m_close) {
+        m_close = new QPushButton(caption, this);
+        m_close->setObjectName(QLatin1String(name));
+        m_close->setAutoDefault(false);
+        connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    }
+    return m_close;
 }
 
 void FieldDialog::SetAction(const QString& caption, std::function<void()> write)

@@ -27,6 +27,10 @@ public:
     // One line per field, in this order; fields the window keeps off screen stay hidden.
     void SetFields(const QList<QWidget*>& controls);
     QPushButton* ActionButton() const { return m_action; }
+    // A second button beside the action button that closes the dialog without writing;
+    // made before SetFields lays the dialog out.
+    QPushButton* AddCloseButton(const char* name = "btnClose", const QString& caption = QStringLiteral("Close"));
+    QPushButton* CloseButton() const { return m_close; }
     // The button's caption and the window's write it runs once CheckAction passed.
     void SetAction(const QString& caption, std::function<void()> write);
     // The action button's click: the checks, then the write.
@@ -50,5 +54,6 @@ protected:
 private:
     DedicatedForm* m_form;
     QPushButton* m_action;
+    QPushButton* m_close = nullptr;
     std::function<void()> m_write;
 };
