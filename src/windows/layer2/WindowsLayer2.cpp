@@ -1,6 +1,7 @@
 // Dedicated windows of LLDP, static filtering and NLB, bandwidth, port capability and protocol VLAN ports.
 #include "windows/WindowRegistry.h"
 
+#include "CoSBrandwidthctrlForm.h"
 #include "FormLLDPConfig.h"
 #include "LLDPConfigProtocolForm.h"
 #include "LLDPConfigProtocolVLANForm.h"
@@ -11,6 +12,8 @@
 #include "LLDPLocSysDataForm.h"
 #include "LLDPPortConfigForm.h"
 #include "LLDPRemoteForm.h"
+#include "PortCapabilities8021dForm.h"
+#include "dot1vProtocolPortForm.h"
 
 namespace {
 const DedicatedWindowInfo kWindows[] = {
@@ -24,6 +27,9 @@ const DedicatedWindowInfo kWindows[] = {
     {"TLLDPDot3PortConfigForm", &CreateDedicatedWindow<TLLDPDot3PortConfigForm>},
     {"TLLDPDot3LinkAggForm", &CreateDedicatedWindow<TLLDPDot3LinkAggForm>},
     {"TLLDPDot3RemoteLinkAggForm", &CreateDedicatedWindow<TLLDPDot3RemoteLinkAggForm>},
+    {"TCoSBrandwidthctrlForm", &CreateDedicatedWindow<TCoSBrandwidthctrlForm>},
+    {"TPortCapabilities8021dForm", &CreateDedicatedWindow<TPortCapabilities8021dForm>},
+    {"Tdot1vProtocolPortForm", &CreateDedicatedWindow<Tdot1vProtocolPortForm>},
 };
 } // namespace
 
