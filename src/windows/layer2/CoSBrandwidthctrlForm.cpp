@@ -63,7 +63,7 @@ TCoSBrandwidthctrlForm::TCoSBrandwidthctrlForm(QWidget* owner) : TableForm(owner
     ListView1->setMinimumWidth(
         ListView1->fontMetrics().horizontalAdvance(
             QStringLiteral("CoS Bandwidth Port  CoS Bandwidth CoS ID  CoS Bandwidth Maximum Rate"))
-        + 48);
+        + 112);
     LayOut(2, RateLine());
 }
 
