@@ -128,6 +128,8 @@ bool ProfileRules::ParseLine(const std::string& rawLine, std::string& error)
         rule.access = RuleAccess::RowStatus;
     } else if (f[1] == "ad") {
         rule.access = RuleAccess::AddDelete;
+    } else if (f[1] == "es") {
+        rule.access = RuleAccess::EntryStatus;
     } else if (f[1].size() > 2 && f[1].compare(0, 2, "ix") == 0) {
         std::int64_t n = 0;
         if (!ParseInt(f[1].substr(2), n) || n < 1 || n > 16) {
@@ -155,8 +157,10 @@ bool ProfileRules::ParseLine(const std::string& rawLine, std::string& error)
             return false;
         rule.defaultValue = value;
     }
-    if ((rule.access == RuleAccess::RowStatus || rule.access == RuleAccess::AddDelete) && rule.tag != Tag::Integer) {
-        error = "a RowStatus or add/delete column is an INTEGER";
+    if ((rule.access == RuleAccess::RowStatus || rule.access == RuleAccess::AddDelete
+         || rule.access == RuleAccess::EntryStatus)
+        && rule.tag != Tag::Integer) {
+        error = "a RowStatus, add/delete or entry status column is an INTEGER";
         return false;
     }
     if (f.size() > 3 && !f[3].empty()) {
@@ -253,6 +257,7 @@ std::string ProfileRules::FormatObject(const OidVec& oid, const ObjectRule& rule
     case RuleAccess::ReadCreate: access = "rc"; break;
     case RuleAccess::RowStatus: access = "rs"; break;
     case RuleAccess::AddDelete: access = "ad"; break;
+    case RuleAccess::EntryStatus: access = "es"; break;
     case RuleAccess::Index: access = "ix" + std::to_string(rule.indexNumber); break;
     }
     std::string constraint;

@@ -26,7 +26,11 @@ namespace trxsim {
 //
 // ACCESS: ro read-only, rw writable, rc writable and given when a row is created,
 // rs the RowStatus column, ad the state column of a table without RowStatus whose 1 (add)
-// makes the row and 2 (delete) removes it, ixN an index column holding index N (1-based).
+// makes the row and 2 (delete) removes it, es the status column of a table without
+// RowStatus whose entries come and go the way the bridge's static tables do theirs: 2
+// (invalid) removes the entry, writing any column of an absent entry creates it (the
+// status then takes its DEFAULT unless the SET gives it), ixN an index column holding
+// index N (1-based).
 // TAG: the .snmprec type tag; with "x" the DEFAULT is hexadecimal.
 // CONSTRAINT: empty, or one or more of these joined with ";": "size:A..B,C" (octet count,
 // else wrongLength), "values:A..B,C" (integer values, else wrongValue), "below:OID" or
@@ -45,7 +49,7 @@ struct Ranges {
     }
 };
 
-enum class RuleAccess { ReadOnly, ReadWrite, ReadCreate, RowStatus, AddDelete, Index };
+enum class RuleAccess { ReadOnly, ReadWrite, ReadCreate, RowStatus, AddDelete, EntryStatus, Index };
 
 struct ObjectRule {
     RuleAccess access = RuleAccess::ReadOnly;
@@ -60,7 +64,7 @@ struct ObjectRule {
     bool Writable() const
     {
         return access == RuleAccess::ReadWrite || access == RuleAccess::ReadCreate || access == RuleAccess::RowStatus
-               || access == RuleAccess::AddDelete;
+               || access == RuleAccess::AddDelete || access == RuleAccess::EntryStatus;
     }
 };
 

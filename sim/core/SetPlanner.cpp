@@ -8,6 +8,9 @@ namespace trxsim {
 
 namespace {
 
+// The status of a static entry that removes it.
+constexpr std::int64_t kInvalid = 2;
+
 constexpr std::int64_t kActive = 1, kNotInService = 2, kNotReady = 3, kCreateAndGo = 4, kCreateAndWait = 5,
                        kDestroy = 6;
 
@@ -239,9 +242,11 @@ private:
     {
         const auto columns = m_rules.Columns(entry);
         OidVec statusColumn;
+        bool entryStatus = false;
         for (const auto& [oid, rule] : columns) {
             if (rule->access == RuleAccess::RowStatus)
                 statusColumn = oid;
+            entryStatus = entryStatus || rule->access == RuleAccess::EntryStatus;
         }
         bool rowExists = RowInStore(entry, instance);
         // A row that follows another is there as soon as the row it follows is.
@@ -264,6 +269,8 @@ private:
             *slot = t;
         }
         const std::int64_t statusValue = status ? m_varbinds[status->index].value.integer : 0;
+        if (entryStatus)
+            return PlanEntryStatus(entry, instance, columns, members, rowExists);
         if (addDelete)
             return PlanAddDelete(entry, instance, columns, members, *addDelete, rowExists);
         const SetFailure cleared = PlanRowAction(entry, instance, members, rowExists);
@@ -323,6 +330,34 @@ private:
             PlanNewRow(entry, instance, columns, kActive);
             m_created.insert({entry, instance});
         }
+        for (const Target* t : members)
+            m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
+        return {};
+    }
+
+    // A table whose status column works as the bridge's static tables' does: invalid (2)
+    // removes the entry with whatever else the SET says of it; any other write changes the
+    // entry, and makes it first when it is absent (its status from the SET, else the
+    // column's default).
+    SetFailure PlanEntryStatus(const OidVec& entry, const OidVec& instance,
+                               const std::vector<std::pair<OidVec, const ObjectRule*>>& columns,
+                               const std::vector<const Target*>& members, bool rowExists)
+    {
+        const Target* status = nullptr;
+        for (const Target* t : members) {
+            if (t->rule->access != RuleAccess::EntryStatus)
+                continue;
+            if (status)
+                return {t->index, SetStatus::InconsistentValue};
+            status = t;
+        }
+        if (status && m_varbinds[status->index].value.integer == kInvalid) {
+            for (const OidVec& key : RowKeys(m_store, entry, instance))
+                m_plan.ops.push_back({key, std::nullopt});
+            return {};
+        }
+        if (!rowExists)
+            PlanNewRow(entry, instance, columns, 0);
         for (const Target* t : members)
             m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
         return {};

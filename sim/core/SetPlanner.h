@@ -51,6 +51,8 @@ struct SetFailure {
 // notInService change an existing row; columns of a missing row need a create beside them.
 // A row action's acting value removes the row it is written to. The rows of a table that
 // follows another (ProfileRules) are made and removed with the rows they follow.
+// A table with an entry status column (es) has its entries made by any write and removed
+// by invalid (2).
 class SetPlanner {
 public:
     SetPlanner(const ObjectMap& store, const ProfileRules& rules, const DeviceActions& actions)

@@ -277,7 +277,8 @@ int AccessRank(RuleAccess a)
     case RuleAccess::ReadWrite: return 2;
     case RuleAccess::ReadCreate: return 3;
     case RuleAccess::RowStatus:
-    case RuleAccess::AddDelete: return 4;
+    case RuleAccess::AddDelete:
+    case RuleAccess::EntryStatus: return 4;
     }
     return 0;
 }
