@@ -3,6 +3,7 @@
 
 #include "LldpWindowTables.h"
 #include "PortBandwidthWindowTables.h"
+#include "StaticFilterTables.h"
 
 namespace {
 const DescriptorTableInfo kTables[] = {
@@ -19,6 +20,10 @@ const DescriptorTableInfo kTables[] = {
     {"CoSBandwidthVars", CoSBandwidthVars, 3, 2},
     {"PortCapabilitiesVars", PortCapabilitiesVars, 2, 1},
     {"ProtocolPortVars", ProtocolPortVars, 3, 2},
+    {"StaticUnicastVars", StaticUnicastVars, 3, 3},
+    {"StaticMulticastVars", StaticMulticastVars, 3, 3},
+    {"NlbUnicastVars", NlbUnicastVars, 3, 1},
+    {"NlbMulticastVars", NlbMulticastVars, 3, 2},
 };
 } // namespace
 
