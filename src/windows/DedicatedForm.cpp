@@ -620,9 +620,22 @@ QTabWidget* DedicatedForm::PortPages(const char* name, const QList<std::pair<QSt
     return control;
 }
 
+QGroupBox* DedicatedForm::PortGroup(const char* name, const QString& caption)
+{
+    auto* group = new QGroupBox(caption, this);
+    group->setObjectName(QLatin1String(name));
+    auto* layout = new QVBoxLayout(group);
+    if (m_portPanel)
+        layout->addWidget(m_portPanel);
+    m_portGroup = group;
+    return group;
+}
+
 QWidget* DedicatedForm::PortArea() const
 {
-    return m_portPages ? static_cast<QWidget*>(m_portPages) : m_portPanel;
+    if (m_portPages)
+        return m_portPages;
+    return m_portGroup ? static_cast<QWidget*>(m_portGroup) : m_portPanel;
 }
 
 bool DedicatedForm::PortsTicked() const

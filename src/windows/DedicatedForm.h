@@ -14,6 +14,7 @@ class KvSNMPRequest2Controls;
 class KvSNMPRequest2Edits;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -96,7 +97,8 @@ public:
     QWidget* PortPanel() const { return m_portPanel; }
     // Every port grid, in the order they were made (a window may bind one per bitmap).
     const QList<TPortUitForm*>& PortGrids() const { return m_portGrids; }
-    // Where the port grids are laid out: the page control of PortPages, else the panel.
+    // Where the port grids are laid out: the page control of PortPages, the group box of
+    // PortGroup, else the panel.
     QWidget* PortArea() const;
 
     // The numbers 0 to count - 1 joined with commas: check box k stands for bit k.
@@ -193,6 +195,9 @@ protected:
     // A page control of that name with one page per caption and grid of AddPortPanel (the
     // page is the grid's panel); it takes the port panel's place in the layout.
     QTabWidget* PortPages(const char* name, const QList<std::pair<QString, TPortUitForm*>>& pages);
+    // A group box of that name and caption around the port panel; it takes the panel's place
+    // in the layout.
+    QGroupBox* PortGroup(const char* name, const QString& caption);
     // At least one port check box ticked; otherwise the message.
     bool CheckPortSelection(const QString& message);
     // At least one port check box ticked (false without a port panel).
@@ -278,6 +283,7 @@ private:
     QWidget* m_portPanel = nullptr;
     QList<TPortUitForm*> m_portGrids;
     QTabWidget* m_portPages = nullptr;
+    QGroupBox* m_portGroup = nullptr;
     QLabel* m_statusPanel = nullptr;
     bool m_statusOnBar = false;
     bool m_ready = true;
