@@ -12,7 +12,11 @@
 #include "LLDPLocSysDataForm.h"
 #include "LLDPPortConfigForm.h"
 #include "LLDPRemoteForm.h"
+#include "MulticastFilterInformationForm.h"
+#include "NLBMulticastFDBForm.h"
+#include "NLBUnicastFDBForm.h"
 #include "PortCapabilities8021dForm.h"
+#include "UnicastFilterInformationForm.h"
 #include "dot1vProtocolPortForm.h"
 
 namespace {
@@ -30,6 +34,10 @@ const DedicatedWindowInfo kWindows[] = {
     {"TCoSBrandwidthctrlForm", &CreateDedicatedWindow<TCoSBrandwidthctrlForm>},
     {"TPortCapabilities8021dForm", &CreateDedicatedWindow<TPortCapabilities8021dForm>},
     {"Tdot1vProtocolPortForm", &CreateDedicatedWindow<Tdot1vProtocolPortForm>},
+    {"TUnicastFilterInformationForm", &CreateDedicatedWindow<TUnicastFilterInformationForm>},
+    {"TMulticastFilterInformationForm", &CreateDedicatedWindow<TMulticastFilterInformationForm>},
+    {"TNLBUnicastFDBForm", &CreateDedicatedWindow<TNLBUnicastFDBForm>},
+    {"TNLBMulticastFDBForm", &CreateDedicatedWindow<TNLBMulticastFDBForm>},
 };
 } // namespace
 
