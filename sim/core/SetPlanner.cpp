@@ -354,10 +354,13 @@ private:
         if (status && m_varbinds[status->index].value.integer == kInvalid) {
             for (const OidVec& key : RowKeys(m_store, entry, instance))
                 m_plan.ops.push_back({key, std::nullopt});
+            m_removed.insert({entry, instance});
             return {};
         }
-        if (!rowExists)
+        if (!rowExists) {
             PlanNewRow(entry, instance, columns, 0);
+            m_created.insert({entry, instance});
+        }
         for (const Target* t : members)
             m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
         return {};
