@@ -57,6 +57,11 @@ DedicatedForm::~DedicatedForm()
 {
     FormClose();
     FreeBindings();
+    // The controls are freed after this (as children of the widget), and clearing a list or
+    // its selection then signals: no handler of the form, whose own parts are gone by now,
+    // may run.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
 }
 
 // ---- state ---------------------------------------------------------------------------
