@@ -224,7 +224,10 @@ ViewValues ShownValues(QWidget* window)
     return v;
 }
 
-class EveryWindow : public SimTest, public ::testing::WithParamInterface<std::string> {};
+class EveryWindow : public SimTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    bool OnlyReads() const override { return true; }
+};
 
 TEST_P(EveryWindow, OpensReadsAndCloses)
 {

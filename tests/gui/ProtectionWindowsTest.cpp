@@ -333,6 +333,9 @@ TEST_F(ProtectionWindows, BastionThresholdsAreChecked)
         {"50", "abc", "Falling Threshold should between 20-100"},
         {"50", "0", "Falling Threshold should between 20-100"},
     };
+    // Whatever an earlier test of the suite left there must stay: nothing is sent.
+    const auto rising = Sim().Get(Scalar("12.19.2.1"));
+    const auto falling = Sim().Get(Scalar("12.19.2.2"));
     auto form = OpenWindow<TBastionCtrlForm>();
     form->ckRising->click();
     form->ckFalling->click();
@@ -344,8 +347,8 @@ TEST_F(ProtectionWindows, BastionThresholdsAreChecked)
         EXPECT_EQ(dialogs.Count(), 1) << c.rising << " " << c.falling;
         EXPECT_EQ(dialogs.LastText(), c.message) << c.rising << " " << c.falling;
     }
-    EXPECT_EQ(Sim().Get(Scalar("12.19.2.1")), "80");
-    EXPECT_EQ(Sim().Get(Scalar("12.19.2.2")), "60");
+    EXPECT_EQ(Sim().Get(Scalar("12.19.2.1")), rising);
+    EXPECT_EQ(Sim().Get(Scalar("12.19.2.2")), falling);
 }
 
 QString ArpColumn(int column, const char* ip, const char* mac)

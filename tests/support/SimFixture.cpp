@@ -217,6 +217,8 @@ SnmpToolResult SimProcess::Set(const QString& oid, const QString& type, const QS
 }
 
 std::unique_ptr<SimProcess> SimTest::s_sim;
+SimProcess::Options SimTest::s_options;
+bool SimTest::s_fresh = false;
 
 void SimTest::SetUpTestSuite()
 {
@@ -228,8 +230,10 @@ void SimTest::SetUpTestSuite()
 
 void SimTest::StartSuiteSim(const SimProcess::Options& options)
 {
+    s_options = options;
     s_sim = std::make_unique<SimProcess>(options);
     s_sim->Start();
+    s_fresh = true;
 }
 
 void SimTest::TearDownTestSuite()
@@ -244,6 +248,13 @@ SimProcess& SimTest::Sim()
 
 void SimTest::SetUp()
 {
+    // Every test meets the device as the suite started it, also when a whole test program
+    // runs in one process (the sanitizer run) rather than one test per process.
+    if (s_sim && !s_fresh && !OnlyReads()) {
+        s_sim = std::make_unique<SimProcess>(s_options);
+        s_sim->Start();
+    }
+    s_fresh = false;
     ASSERT_TRUE(s_sim && s_sim->IsRunning()) << (s_sim ? s_sim->Error().toStdString() : std::string("no simulator"));
     EnsureTestSession();
     m_saved = SessionDefaults;

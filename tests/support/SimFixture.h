@@ -111,6 +111,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
     static SimProcess& Sim();
+    // A suite whose tests only read says so, and its tests share one device even when the
+    // whole program runs in one process (no fresh simulator before each test).
+    virtual bool OnlyReads() const { return false; }
     // A fresh device for the rest of the suite (after a test that changed it on purpose);
     // SessionDefaults follow it to its new port.
     void RestartSim();
@@ -119,6 +122,8 @@ protected:
 
 private:
     static std::unique_ptr<SimProcess> s_sim;
+    static SimProcess::Options s_options;   // the suite's, for a fresh device per test
+    static bool s_fresh;                    // no test has used s_sim yet
     KvSNMPSessionDefaults m_saved;
 };
 
