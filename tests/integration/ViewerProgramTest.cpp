@@ -143,9 +143,9 @@ TEST_P(ViewerProgramTest, ShowsTheAgentsValues)
         << run.shown.toStdString();
     EXPECT_TRUE(run.shown.contains(QRegularExpression(QStringLiteral("\nstatus: Get: Ok!"))));
     for (const char* pattern : c.patterns) {
-        // %R: a rate above zero ("0.93" for a counter that grows by one a second).
+        // %R: a rate above zero ("0.93", or "0.90", for a counter that grows by one a second).
         const QString text = QString::fromUtf8(pattern).replace(QStringLiteral("%R"),
-                                                                 QStringLiteral("(?:0\\.\\d*[1-9]|[1-9][\\d.]*)"));
+                                                                 QStringLiteral("(?:0\\.\\d*[1-9]\\d*|[1-9][\\d.]*)"));
         const QRegularExpression re(text, QRegularExpression::MultilineOption);
         EXPECT_TRUE(run.shown.contains(re)) << pattern << "\n" << run.shown.toStdString();
     }
