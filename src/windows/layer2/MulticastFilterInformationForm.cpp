@@ -18,26 +18,12 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(QWidget* owner)
     SetCaption(ED_MulticastVID, QStringLiteral("VID"));
     ED_MACAddress = KeyEdit(Address, "ED_MACAddress", QStringLiteral("%h"));
     SetCaption(ED_MACAddress, QStringLiteral("MAC Address"));
-    ReceiveEdit = KeyEdit(ReceivePort, "ReceiveEdit", QStringLiteral("%i"));
-    HideField(ReceiveEdit);
-    ReceiveEdit->setText(QStringLiteral("0"));
+    ReceiveEdit = AnyReceivePort(ReceivePort, "ReceiveEdit");
     Status = HiddenStatus(StaticMulticast::Status, "Status");
     PageControl1 = PortPages("PageControl1", {{QStringLiteral("Egress Ports"), AddPortPanel(StaticEgressPorts)}});
-    HideColumnAfterFirstRead(ReceivePort);
 
-    MakeButton(Role::Refresh, "GetButton");
-    MakeButton(Role::Add, "AddButton");
-    MakeButton(Role::Edit, "EditButton");
-    MakeButton(Role::Delete, "DeleteButton");
-    MakeButton(Role::Close, "CloseButton");
+    MakeFdbButtons("EditButton");
     LayOut(2);
-}
-
-void TMulticastFilterInformationForm::ClearFields()
-{
-    StaticFdbForm::ClearFields();
-    // Entries are made for traffic from any port.
-    ReceiveEdit->setText(QStringLiteral("0"));
 }
 
 bool TMulticastFilterInformationForm::CheckAdd()

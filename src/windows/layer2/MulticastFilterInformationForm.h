@@ -19,7 +19,6 @@ public:
     void DeleteClick() override;
 
 protected:
-    void ClearFields() override;
     bool CheckAdd() override;
     void ComposeEdit() override;
 };

@@ -22,11 +22,7 @@ TNLBMulticastFDBForm::TNLBMulticastFDBForm(QWidget* owner) : StaticFdbForm(owner
     AddPortPanel(EgressPorts);
     GroupBox1 = PortGroup("GroupBox1", QStringLiteral("Egress Ports"));
 
-    MakeButton(Role::Refresh, "GetButton");
-    MakeButton(Role::Add, "AddButton");
-    MakeButton(Role::Edit, "SetButton", QStringLiteral("Set"));
-    MakeButton(Role::Delete, "DeleteButton");
-    MakeButton(Role::Close, "CloseButton");
+    MakeFdbButtons("SetButton", QStringLiteral("Set"));
     LayOut(2);
 }
 

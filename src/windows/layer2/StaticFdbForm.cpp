@@ -22,6 +22,25 @@ QComboBox* StaticFdbForm::HiddenStatus(int variable, const char* name)
     return m_status;
 }
 
+QLineEdit* StaticFdbForm::AnyReceivePort(int variable, const char* name)
+{
+    m_receivePort = KeyEdit(variable, name, QStringLiteral("%i"));
+    HideField(m_receivePort);
+    m_receivePort->setText(QStringLiteral("0"));
+    HideColumnAfterFirstRead(variable);
+    return m_receivePort;
+}
+
+void StaticFdbForm::MakeFdbButtons(const char* editName, const QString& editCaption)
+{
+    MakeButton(Role::Refresh, "GetButton");
+    MakeButton(Role::Add, "AddButton");
+    if (editName)
+        MakeButton(Role::Edit, editName, editCaption);
+    MakeButton(Role::Delete, "DeleteButton");
+    MakeButton(Role::Close, "CloseButton");
+}
+
 bool StaticFdbForm::CheckKeys(const QList<QLineEdit*>& keys, QLineEdit* mac, const QString& emptyMessage)
 {
     for (QLineEdit* key : keys) {
@@ -43,6 +62,8 @@ void StaticFdbForm::ClearFields()
     TableForm::ClearFields();
     if (m_status)
         m_status->setCurrentIndex(-1);
+    if (m_receivePort)
+        m_receivePort->setText(QStringLiteral("0"));
 }
 
 void StaticFdbForm::ReadEnded(KvSNMPRequest2Edits& binding, const KvSNMPError& record)

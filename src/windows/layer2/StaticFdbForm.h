@@ -28,12 +28,19 @@ protected:
     // The list column of this variable is hidden once the first read has ended, and the
     // others are fitted to what they show.
     void HideColumnAfterFirstRead(int variable) { m_hiddenColumnVariable = variable; }
+    // The receive-port index as an edit the user never sees, always "0": entries are made
+    // for traffic from any port, so a new entry's instance is VLAN.MAC.0. Its list column
+    // is hidden after the first read.
+    QLineEdit* AnyReceivePort(int variable, const char* name);
+    // Refresh, Add, the edit button when named (Edit, or Set with its caption), Delete, Close.
+    void MakeFdbButtons(const char* editName = nullptr, const QString& editCaption = QString());
 
     void ClearFields() override;
     void ReadEnded(KvSNMPRequest2Edits& binding, const KvSNMPError& record) override;
 
 private:
     QComboBox* m_status = nullptr;
+    QLineEdit* m_receivePort = nullptr;
     int m_hiddenColumnVariable = -1;
     bool m_columnsRebuilt = false;
 };

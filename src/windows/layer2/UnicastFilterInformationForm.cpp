@@ -21,26 +21,13 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget* owner) : S
     SetCaption(ED_UnicastVID, QStringLiteral("VLAN ID"));
     UnicastAddress = KeyEdit(Address, "UnicastAddress", QStringLiteral("%h"));
     SetCaption(UnicastAddress, QStringLiteral("MAC  Address"));
-    // A new entry is for traffic from any port, so its instance is always VLAN.MAC.0.
-    ReceiveEdit = KeyEdit(ReceivePort, "ReceiveEdit", QStringLiteral("%i"));
-    HideField(ReceiveEdit);
-    ReceiveEdit->setText(QStringLiteral("0"));
+    ReceiveEdit = AnyReceivePort(ReceivePort, "ReceiveEdit");
     UStatus = HiddenStatus(Status, "UStatus");
     AddPortPanel(AllowedToGoTo);
     GroupBox1 = PortGroup("GroupBox1", QStringLiteral("Allow To Go To Port"));
-    HideColumnAfterFirstRead(ReceivePort);
 
-    MakeButton(Role::Refresh, "GetButton");
-    MakeButton(Role::Add, "AddButton");
-    MakeButton(Role::Delete, "DeleteButton");
-    MakeButton(Role::Close, "CloseButton");
+    MakeFdbButtons();
     LayOut(2);
-}
-
-void TUnicastFilterInformationForm::ClearFields()
-{
-    StaticFdbForm::ClearFields();
-    ReceiveEdit->setText(QStringLiteral("0"));
 }
 
 void TUnicastFilterInformationForm::RowStateChanged(bool selected)

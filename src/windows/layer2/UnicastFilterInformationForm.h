@@ -20,7 +20,6 @@ public:
     void DeleteClick() override;
 
 protected:
-    void ClearFields() override;
     void RowStateChanged(bool selected) override;
     bool CheckAdd() override;
 };
