@@ -250,10 +250,8 @@ void SimTest::SetUp()
 {
     // Every test meets the device as the suite started it, also when a whole test program
     // runs in one process (the sanitizer run) rather than one test per process.
-    if (s_sim && !s_fresh && !OnlyReads()) {
-        s_sim = std::make_unique<SimProcess>(s_options);
-        s_sim->Start();
-    }
+    if (s_sim && !s_fresh && !OnlyReads())
+        StartSuiteSim(s_options);
     s_fresh = false;
     ASSERT_TRUE(s_sim && s_sim->IsRunning()) << (s_sim ? s_sim->Error().toStdString() : std::string("no simulator"));
     EnsureTestSession();
