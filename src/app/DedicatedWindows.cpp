@@ -1,7 +1,7 @@
 #include "DedicatedWindows.h"
 
 #include "AboutUnit.h"
-#include "MainFormUnit.h"
+#include "LauncherHost.h"
 #include "MenuCatalog.h"
 
 #include <QDialog>
@@ -31,17 +31,17 @@ const DedicatedWindowInfo* FindDedicatedWindow(const QString& className)
     return nullptr;
 }
 
-void OpenDedicatedWindow(const CatalogEntry& entry, TMainForm& main)
+void OpenDedicatedWindow(const CatalogEntry& entry, LauncherHost& host)
 {
     const DedicatedWindowInfo* info = FindDedicatedWindow(entry.windowClass);
     if (!info)
         return;
     for (const SetupStep& step : entry.steps) {
         if (step.kind == StepKind::StpVersionBeforeOpen)
-            main.RefreshStpVersion();
+            host.RefreshStpVersion();
     }
-    const std::unique_ptr<QDialog> window(info->create(&main));
+    const std::unique_ptr<QDialog> window(info->create(host.HostWidget()));
     if (!entry.ownCaption)
-        window->setWindowTitle(entry.captionPrefix + main.Parameters().Address);
+        window->setWindowTitle(entry.captionPrefix + host.Parameters().Address);
     window->exec();
 }

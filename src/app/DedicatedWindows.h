@@ -5,7 +5,7 @@
 #include <QString>
 #include <span>
 
-class TMainForm;
+class LauncherHost;
 struct CatalogEntry;
 
 // Every dedicated window of the module: the lists of the window areas and the about box.
@@ -14,4 +14,4 @@ const DedicatedWindowInfo* FindDedicatedWindow(const QString& className);
 
 // Runs the entry's steps before opening, creates the window, captions it with the prefix
 // and the agent address (unless it captions itself), shows it modally and destroys it.
-void OpenDedicatedWindow(const CatalogEntry& entry, TMainForm& main);
+void OpenDedicatedWindow(const CatalogEntry& entry, LauncherHost& host);

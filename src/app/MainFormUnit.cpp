@@ -162,6 +162,12 @@ void TMainForm::RunEntry(const CatalogEntry& entry)
     RunGuarded([&] { RunCatalogEntry(entry, *this); });
 }
 
+void TMainForm::RunAction(const CatalogEntry& entry)
+{
+    if (entry.action)
+        entry.action(*this);
+}
+
 QMenu* TMainForm::menu(const QString& objectName) const
 {
     return menuBar()->findChild<QMenu*>(objectName);

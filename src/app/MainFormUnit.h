@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LauncherHost.h"
 #include "panel/PanelTRX5504LFormUnit.h"
 #include "startup/AgentParameters.h"
 
@@ -22,7 +23,7 @@ struct CatalogEntry;
 // start-up; the first time it is shown, once it is painted, it reads the device's RMON
 // state and STP version without blocking and embeds the front panel. Errors of its own
 // requests go to status panel 0; none of them stops the window.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public LauncherHost {
     Q_OBJECT
 public:
     // Runs start-up for the given arguments (the command line without the program).
@@ -33,18 +34,21 @@ public:
     // True when start-up asked the application to end ("No parameter input").
     bool TerminationRequested() const { return m_terminate; }
 
-    const AgentParameters& Parameters() const { return m_params; }
+    const AgentParameters& Parameters() const override { return m_params; }
     QString CatalogDirectory() const { return m_catalogDirectory; }
     QString ConfigDirectory() const { return m_configDirectory; }
     const QStringList& Models() const { return m_models; }
 
     // The title of the generated view being opened.
     QString viewTitle;
+    void SetViewTitle(const QString& title) override { viewTitle = title; }
+    QWidget* HostWidget() override { return this; }
+    void RunAction(const CatalogEntry& entry) override;
 
     StatusBar* statusBar1() const { return m_statusBar; }
     QLabel* StatusPanel0() const;
     // The error text of a request of the window (or of an entry it started).
-    void ShowStatusError(const QString& text);
+    void ShowStatusError(const QString& text) override;
 
     // A top-level or sub-menu, and any menu item, by object name.
     QMenu* menu(const QString& objectName) const;
@@ -59,9 +63,9 @@ public:
     // Closes and frees every embedded panel (each waits for its outstanding LED read).
     void CloseFrontPanels();
     // Reads the RMON state (synchronously) and greys or enables the RMON viewer entries.
-    void RefreshRmonState();
+    void RefreshRmonState() override;
     // Reads the STP version into ST_Version (before the STP window opens), synchronously.
-    void RefreshStpVersion();
+    void RefreshStpVersion() override;
     // "Refresh": after confirmation, the front panel is built anew.
     void Refresh1Click();
 

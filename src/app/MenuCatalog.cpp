@@ -1,7 +1,7 @@
 #include "MenuCatalog.h"
 
 #include "DedicatedWindows.h"
-#include "MainFormUnit.h"
+#include "LauncherHost.h"
 #include "ViewLauncher.h"
 #include "ViewerLaunch.h"
 #include "snmp/tables/TableRegistry.h"
@@ -85,26 +85,25 @@ bool IsAvailable(const CatalogEntry& entry)
     return EntryAvailable(entry);
 }
 
-void RunCatalogEntry(const CatalogEntry& entry, TMainForm& main)
+void RunCatalogEntry(const CatalogEntry& entry, LauncherHost& host)
 {
     switch (entry.kind) {
     case EntryKind::View:
-        OpenGeneratedView(entry, main);
+        OpenGeneratedView(entry, host);
         break;
     case EntryKind::Window:
-        OpenDedicatedWindow(entry, main);
+        OpenDedicatedWindow(entry, host);
         break;
     case EntryKind::Viewer: {
         // The host's viewer is started and forgotten; one that cannot start is reported
         // rather than doing nothing.
         QString error;
-        if (!LaunchViewer(main.Parameters(), entry.viewerArgument, QString(), &error))
-            main.ShowStatusError(error);
+        if (!LaunchViewer(host.Parameters(), entry.viewerArgument, QString(), &error))
+            host.ShowStatusError(error);
         break;
     }
     case EntryKind::Action:
-        if (entry.action)
-            entry.action(main);
+        host.RunAction(entry);
         break;
     case EntryKind::Menu:
         break;

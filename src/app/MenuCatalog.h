@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+class LauncherHost;
 class TMainForm;
 struct DescriptorTableInfo;
 
@@ -114,4 +115,4 @@ bool IsAvailable(const CatalogEntry& entry);
 
 // Runs the entry's handler: opens the view or window, starts the viewer (a viewer that
 // cannot be started is reported in status panel 0), or runs the action.
-void RunCatalogEntry(const CatalogEntry& entry, TMainForm& main);
+void RunCatalogEntry(const CatalogEntry& entry, LauncherHost& host);

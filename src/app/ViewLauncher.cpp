@@ -1,6 +1,6 @@
 #include "ViewLauncher.h"
 
-#include "MainFormUnit.h"
+#include "LauncherHost.h"
 #include "MenuCatalog.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "platform/KvException.h"
@@ -37,9 +37,9 @@ constexpr int kPortPickerBits = 28;
 
 // What the steps work on while a view is being opened.
 struct ViewBuild {
-    explicit ViewBuild(TMainForm& m) : main(m) {}
+    explicit ViewBuild(LauncherHost& h) : host(h) {}
 
-    TMainForm& main;
+    LauncherHost& host;
     TConfigForm* form = nullptr;
     KvSNMPRequest2Edits* binding = nullptr;
     TSNMPEditorPanel* panel = nullptr;
@@ -191,7 +191,7 @@ void ApplyStep(ViewBuild& b, const SetupStep& step)
 {
     switch (step.kind) {
     case StepKind::Snmpv2cWhileOpen: SwitchToSnmpv2c(b); break;
-    case StepKind::StpVersionBeforeOpen: b.main.RefreshStpVersion(); break;
+    case StepKind::StpVersionBeforeOpen: b.host.RefreshStpVersion(); break;
     case StepKind::Timeout: SetTimeout(b, step); break;
     case StepKind::Synchronous: SetSynchronous(b); break;
     case StepKind::ReadInsteadOfIndex: ReadInsteadOfIndex(b, step); break;
@@ -206,7 +206,7 @@ void ApplyStep(ViewBuild& b, const SetupStep& step)
     case StepKind::AddHooks: InstallAddHooks(b, step); break;
     case StepKind::RebuildColumns: RebuildColumns(b, step); break;
     case StepKind::Height: SetWindowHeight(b, step); break;
-    case StepKind::RmonStateAfterClose: b.main.RefreshRmonState(); break;
+    case StepKind::RmonStateAfterClose: b.host.RefreshRmonState(); break;
     }
 }
 
@@ -291,15 +291,15 @@ void BuildPages(ViewBuild& b, const CatalogEntry& entry)
 
 } // namespace
 
-void OpenGeneratedView(const CatalogEntry& entry, TMainForm& main)
+void OpenGeneratedView(const CatalogEntry& entry, LauncherHost& host)
 {
-    ViewBuild b(main);
-    main.viewTitle = entry.title;
+    ViewBuild b(host);
+    host.SetViewTitle(entry.title);
     ApplySteps(b, entry.steps, Phase::BeforeOpen);
     try {
-        TConfigForm form(&main);
+        TConfigForm form(host.HostWidget());
         b.form = &form;
-        form.setWindowTitle(entry.title + QStringLiteral(": ") + main.Parameters().Address);
+        form.setWindowTitle(entry.title + QStringLiteral(": ") + host.Parameters().Address);
         if (entry.pages)
             BuildPages(b, entry);
         else if (!entry.parts.empty())
