@@ -5,7 +5,11 @@
 #   share/trx5500module/         help/ (the help pages), trx5504l.snmprec + .rules for trxsim
 #   share/applications/          trx5500module.desktop (starts the demo)
 #   share/icons/hicolor/         the icon, scalable and as PNG from 16 to 256 pixels
-#   share/doc/trx5500module/     README.md
+#   share/doc/trx5500module/     README.md, copyright
+#   share/man/man1/              trx5500module, trx5500module-demo, trxsim, trxviewer and
+#                                the five viewer names (links to trxviewer.1)
+#   /etc/trx5500module.ini       the settings store (prefix/etc below another prefix than
+#                                /usr); a conffile of the package
 #
 # The programs find their parts relative to their own folder (src/platform/InstallLayout),
 # so the paths below are handed to them as paths relative to bin/: an installation works
@@ -38,8 +42,7 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/InstallLayout.cpp
 install(TARGETS trx5500module trxsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/resources/linux/trx5500module-demo DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The viewer program under the five names the module starts it by, as hard links of one
-# (stripped, when packaging) file.
+# The viewer program, and the five names the module starts it by as symbolic links to it.
 if(TARGET trxviewer)
   install(TARGETS trxviewer RUNTIME DESTINATION ${TRX_INSTALL_VIEWERDIR})
   install(CODE "
@@ -47,12 +50,11 @@ if(TARGET trxviewer)
     if(IS_ABSOLUTE \"${TRX_INSTALL_VIEWERDIR}\")
       set(dir \"\$ENV{DESTDIR}${TRX_INSTALL_VIEWERDIR}\")
     endif()
-    foreach(name MIB IFMib EthernetLike Rmon Bridge)
-      message(STATUS \"Installing: \${dir}/\${name}\")
+    foreach(name ${TRX_VIEWER_NAMES})
+      message(STATUS \"Installing: \${dir}/\${name} -> trxviewer\")
       file(REMOVE \"\${dir}/\${name}\")
-      file(CREATE_LINK \"\${dir}/trxviewer\" \"\${dir}/\${name}\" COPY_ON_ERROR)
+      file(CREATE_LINK trxviewer \"\${dir}/\${name}\" SYMBOLIC)
     endforeach()
-    file(REMOVE \"\${dir}/trxviewer\")
   ")
 endif()
 
@@ -67,7 +69,41 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/trx5500module.svg
 if(TARGET trx_icons)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 endif()
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/resources/linux/copyright
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The settings store: shipped, so that the package owns it (dpkg keeps a changed one on
+# upgrade and removes it on purge) and the module finds its key instead of creating the file.
+set(TRX_SETTINGS_INSTALLED "${CMAKE_INSTALL_FULL_SYSCONFDIR}/trx5500module.ini")
+install(FILES ${CMAKE_SOURCE_DIR}/resources/linux/trx5500module.ini DESTINATION ${CMAKE_INSTALL_FULL_SYSCONFDIR})
+set(TRX_CONFFILES ${CMAKE_BINARY_DIR}/package/conffiles)
+file(WRITE ${TRX_CONFFILES} "${TRX_SETTINGS_INSTALLED}\n")
+
+# Manual pages, compressed as Debian wants them; the viewer names and the demo share a page.
+set(TRX_MAN_PAGES trx5500module trxsim trxviewer)
+set(TRX_MAN_GZ)
+foreach(page IN LISTS TRX_MAN_PAGES)
+  set(out ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND sh -c "gzip -9n -c '${CMAKE_SOURCE_DIR}/resources/linux/man/${page}.1' > '${out}'"
+    DEPENDS ${CMAKE_SOURCE_DIR}/resources/linux/man/${page}.1
+    VERBATIM)
+  list(APPEND TRX_MAN_GZ ${out})
+endforeach()
+add_custom_target(trx_man ALL DEPENDS ${TRX_MAN_GZ})
+install(FILES ${TRX_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(CODE "
+  set(dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1\")
+  foreach(pair trx5500module-demo:trx5500module MIB:trxviewer IFMib:trxviewer EthernetLike:trxviewer Rmon:trxviewer Bridge:trxviewer)
+    string(REPLACE \":\" \";\" parts \"\${pair}\")
+    list(GET parts 0 name)
+    list(GET parts 1 target)
+    message(STATUS \"Installing: \${dir}/\${name}.1.gz -> \${target}.1.gz\")
+    file(REMOVE \"\${dir}/\${name}.1.gz\")
+    file(CREATE_LINK \${target}.1.gz \"\${dir}/\${name}.1.gz\" SYMBOLIC)
+  endforeach()
+")
 
 # Debian package: exactly the installation above under the configured prefix (configure
 # with -DCMAKE_INSTALL_PREFIX=/usr for a package; README, "Installation and package").
@@ -89,5 +125,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${TRX_CONFFILES})
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)
