@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "SessionDefaults.h"
 #include "platform/Catalogs.h"
+#include "platform/KvException.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -43,6 +44,13 @@ bool ParseBootLine(const QByteArray& line, BootLine& out)
     return true;
 }
 
+// The catalog line, and on a line of its own the file, so that the user knows which file
+// to repair or make writable (the working directory is not always where one expects).
+[[noreturn]] void RaiseBootsError(int line, const QString& fileName)
+{
+    throw KvException(KvSnmpCatalog.Line(line) + QLatin1Char('\n') + QFileInfo(fileName).absoluteFilePath(), -500 - line);
+}
+
 } // namespace
 
 TSnmpEventProcessor SnmpEventProcessor;
@@ -68,7 +76,7 @@ unsigned long IncrementBootCounter(const QString& fileName, const QByteArray& en
     if (QFileInfo::exists(fileName)) {
         QFile file(fileName);
         if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
-            RaiseKvError(CannotLoadBoots);
+            RaiseBootsError(CannotLoadBoots, fileName);
         while (!file.atEnd()) {
             const QByteArray raw = file.readLine(4096);
             const QByteArray line = raw.trimmed();
@@ -76,14 +84,14 @@ unsigned long IncrementBootCounter(const QString& fileName, const QByteArray& en
                 continue;
             BootLine entry;
             if (!ParseBootLine(line, entry))
-                RaiseKvError(CannotLoadBoots);
+                RaiseBootsError(CannotLoadBoots, fileName);
             if (entry.engineHex == ownHex)
                 boots = entry.boots;
             else
                 lines.push_back(entry);
         }
         if (file.error() != QFileDevice::NoError)
-            RaiseKvError(CannotLoadBoots);
+            RaiseBootsError(CannotLoadBoots, fileName);
     }
     if (boots < kMaxBoots)
         ++boots;
@@ -91,11 +99,11 @@ unsigned long IncrementBootCounter(const QString& fileName, const QByteArray& en
 
     QSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly))
-        RaiseKvError(CannotSaveBoots);
+        RaiseBootsError(CannotSaveBoots, fileName);
     for (const BootLine& entry : lines)
         out.write(entry.engineHex + ' ' + QByteArray::number(qulonglong(entry.boots)) + '\n');
     if (!out.commit())
-        RaiseKvError(CannotSaveBoots);
+        RaiseBootsError(CannotSaveBoots, fileName);
     return boots;
 }
 

@@ -21,7 +21,7 @@ QString BootCounterFileName(const QString& directory);
 // Reads the boots stored for the engine (0 when the file or its line does not exist),
 // adds one and stores the result, which it returns. Raises -507 when the file exists but
 // cannot be read or holds a line that is not of the format above, -508 when it cannot be
-// written.
+// written; the message is the catalog line and, on a second line, the file's full path.
 unsigned long IncrementBootCounter(const QString& fileName, const QByteArray& engineId);
 
 // Creates the global session (once per process; later calls count the boots again),

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(BootCounter, AFileThatCannotBeReadStopsTheStart)
         FAIL() << "no error";
     } catch (const KvException& e) {
         EXPECT_EQ(e.HelpContext(), -507);
-        EXPECT_EQ(e.Message(), "Error when loading SNMP engine boots counter!");
+        EXPECT_EQ(e.Message(), "Error when loading SNMP engine boots counter!\n" + file);
     }
 }
 
@@ -80,6 +81,31 @@ TEST(BootCounter, AFileThatCannotBeWrittenStopsTheStart)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("missing/KvSNMP_PP_BootCounter"));
     EXPECT_EQ(RaisedCode([&] { IncrementBootCounter(file, LocalEngineId()); }), -508);
+    try {
+        IncrementBootCounter(file, LocalEngineId());
+        FAIL() << "no error";
+    } catch (const KvException& e) {
+        EXPECT_EQ(e.Message(), "Error when saving SNMP engine boots counter!\n" + file);
+    }
+}
+
+// A relative name (the working directory's file, as the main window uses it) is named in
+// full, so that the user finds it.
+TEST(BootCounter, TheMessageNamesTheFileInFull)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("KvSNMP_PP_BootCounter")));
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    QString message;
+    try {
+        IncrementBootCounter(QStringLiteral("KvSNMP_PP_BootCounter"), LocalEngineId());
+    } catch (const KvException& e) {
+        message = e.Message();
+    }
+    QDir::setCurrent(saved);
+    EXPECT_EQ(message, "Error when loading SNMP engine boots counter!\n"
+                           + QFileInfo(dir.filePath(QStringLiteral("KvSNMP_PP_BootCounter"))).absoluteFilePath());
 }
 
 TEST(CreateSession, CountsBootsResetsDefaultsAndStartsThePump)
