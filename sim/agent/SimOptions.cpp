@@ -159,6 +159,8 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
                 error = "--drop-every: expected a count (0 turns it off)";
                 return false;
             }
+        } else if (a == "--request-log") {
+            o.requestLog = true;
         } else if (a == "--repeat-oid") {
             o.repeatOid = true;
         } else if (a == "--wrong-type") {
@@ -218,8 +220,14 @@ serving the objects of its data files. Runs in the foreground until SIGTERM or S
                                           "TIME NAME VALUE", NAME one of save, reboot,
                                           arp-clear, fdb-clear, trusted-host-delete-all,
                                           acl-mask-delete-all, ipv6-neighbor-delete,
-                                          smtp-test-mail
+                                          smtp-test-mail, vlan-multiply, cable-test
+                                          (with the port), ...
                             engine-boots  the SNMPv3 engine boot counter
+                            requests.log  with --request-log: one line per request as
+                                          it arrived, "get OID ...", "getnext OID ..."
+                                          or "set OID=VALUE ..." (numbers and addresses
+                                          as they print, octet strings in hexadecimal)
+  --request-log           keep requests.log in the state directory
   --engine-id HEX         the SNMPv3 engine ID (default: derived from the data files, so the
                           same data gives the same engine ID)
 

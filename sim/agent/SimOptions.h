@@ -36,6 +36,7 @@ struct SimOptions {
     bool repeatOid = false;
     std::vector<OidVec> wrongType;
     OidVec endOfView;                        // empty: the view ends after the last object
+    bool requestLog = false;                 // requests.log in the state directory
     bool help = false;
 };
 

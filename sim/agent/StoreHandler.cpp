@@ -102,6 +102,41 @@ Value WrongType(const Value& v)
     }
 }
 
+// A value of the request log: numbers and addresses as they print, octet strings in
+// hexadecimal without blanks (an empty one as nothing).
+std::string LogText(const Value& v)
+{
+    switch (v.tag) {
+    case Tag::Integer:
+    case Tag::Counter32:
+    case Tag::Gauge32:
+    case Tag::TimeTicks:
+    case Tag::Counter64:
+        return std::to_string(v.integer);
+    case Tag::IpAddress: {
+        std::string text;
+        for (unsigned char c : v.bytes)
+            text += (text.empty() ? "" : ".") + std::to_string(c);
+        return text;
+    }
+    case Tag::OctetString:
+    case Tag::Opaque: {
+        static const char digits[] = "0123456789ABCDEF";
+        std::string text;
+        for (unsigned char c : v.bytes) {
+            text += digits[c >> 4];
+            text += digits[c & 15];
+        }
+        return text;
+    }
+    case Tag::ObjectId:
+        return OidText(v.oid);
+    case Tag::Null:
+        break;
+    }
+    return "null";
+}
+
 std::string Timestamp()
 {
     char text[32];
@@ -150,6 +185,8 @@ int StoreHandler::Handle(netsnmp_mib_handler* handler, netsnmp_handler_registrat
                          netsnmp_agent_request_info* reqinfo, netsnmp_request_info* requests)
 {
     auto* self = static_cast<StoreHandler*>(handler->myvoid);
+    if (!self->m_requestLog.empty())
+        self->LogRequest(reqinfo->mode, requests);
     switch (reqinfo->mode) {
     case MODE_GET:
         self->Get(reqinfo, requests);
@@ -292,6 +329,23 @@ void StoreHandler::Set(int mode, netsnmp_agent_request_info* reqinfo, netsnmp_re
     default:
         return;   // RESERVE2 and FREE: nothing reserved beyond the plan, which the agent frees.
     }
+}
+
+void StoreHandler::LogRequest(int mode, netsnmp_request_info* requests) const
+{
+    // A SET passes through several modes; it is logged once, as it arrived.
+    const char* kind = mode == MODE_GET ? "get" : mode == MODE_GETNEXT ? "getnext" : mode == MODE_SET_RESERVE1 ? "set" : nullptr;
+    if (!kind)
+        return;
+    std::string line = kind;
+    for (netsnmp_request_info* r = requests; r; r = r->next) {
+        const OidVec name(r->requestvb->name, r->requestvb->name + r->requestvb->name_length);
+        line += ' ' + OidText(name);
+        if (mode == MODE_SET_RESERVE1)
+            line += '=' + LogText(FromVarBind(r->requestvb));
+    }
+    std::ofstream log(m_requestLog, std::ios::app);
+    log << line << '\n';
 }
 
 void StoreHandler::Record(const std::vector<std::string>& records) const

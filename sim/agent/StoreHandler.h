@@ -31,6 +31,9 @@ public:
     void SetRepeatOid(bool on) { m_repeatOid = on; }
     void SetWrongType(std::vector<OidVec> prefixes) { m_wrongType = std::move(prefixes); }
     void SetEndOfView(OidVec oid) { m_endOfView = std::move(oid); }
+    // Appends one line per request to the file (empty: none): "get OID ...",
+    // "getnext OID ..." or "set OID=VALUE ...", as the request arrived.
+    void SetRequestLog(std::string file) { m_requestLog = std::move(file); }
 
 private:
     struct Plan;
@@ -41,12 +44,14 @@ private:
     void Set(int mode, ::netsnmp_agent_request_info_s* reqinfo, ::netsnmp_request_info_s* requests);
     void Serve(::variable_list* vb, const OidVec& key, const Value& stored) const;
     void Record(const std::vector<std::string>& records) const;
+    void LogRequest(int mode, ::netsnmp_request_info_s* requests) const;
 
     ObjectMap& m_store;
     const ProfileRules& m_rules;
     const DeviceActions& m_actions;
     const LiveObjects& m_live;
     std::string m_actionLog;
+    std::string m_requestLog;
     bool m_repeatOid = false;
     std::vector<OidVec> m_wrongType;
     OidVec m_endOfView;

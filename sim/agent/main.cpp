@@ -215,6 +215,8 @@ int main(int argc, char** argv)
     handler.SetRepeatOid(options.repeatOid);
     handler.SetWrongType(options.wrongType);
     handler.SetEndOfView(options.endOfView);
+    if (options.requestLog)
+        handler.SetRequestLog((fs::absolute(stateDir) / "requests.log").string());
 
     if (options.defaultCommunities && options.listenHost.rfind("127.", 0) != 0 && options.listenHost != "localhost")
         std::cerr << "trxsim: warning: answering on " << options.listenHost

@@ -77,6 +77,11 @@ QStringList SimProcess::ActionLog() const
     return ReadFile(QDir(StateDir()).filePath(QStringLiteral("actions.log"))).split('\n', Qt::SkipEmptyParts);
 }
 
+QStringList SimProcess::RequestLog() const
+{
+    return ReadFile(QDir(StateDir()).filePath(QStringLiteral("requests.log"))).split('\n', Qt::SkipEmptyParts);
+}
+
 bool SimProcess::Start(int timeoutMs)
 {
     Stop();
@@ -102,8 +107,9 @@ bool SimProcess::Restart(const QStringList& extraArgs, int timeoutMs)
 bool SimProcess::Launch(quint16 port, int timeoutMs)
 {
     m_error.clear();
+    // Every request is logged, so that a test can see what a window sent (WireLog).
     QStringList args {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("--state-dir"),
-                      StateDir()};
+                      StateDir(), QStringLiteral("--request-log")};
     const QStringList data = m_options.dataFiles.isEmpty() ? QStringList {DeviceProfile()} : m_options.dataFiles;
     for (const QString& file : data)
         args << QStringLiteral("--data") << file;

@@ -72,6 +72,7 @@ public:
     QString Target() const;      // "udp:127.0.0.1:PORT", the agent argument of the tools
     QString StateDir() const;
     QStringList ActionLog() const;   // lines of actions.log: "TIME NAME VALUE"
+    QStringList RequestLog() const;  // lines of requests.log (see WireLog)
     QString Log() const;             // trxsim's standard output and error so far
     QString Error() const { return m_error; }
 
