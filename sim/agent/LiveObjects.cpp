@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <map>
 
 namespace trxsim {
 
@@ -139,7 +141,21 @@ void MarkPortStatistics(ObjectMap& store)
             MarkCounter(store, Concat(etherStats, {14 + k, row}), pkts * sharePercent[k] / 100);
     }
     MarkErrorCounters(store, etherStats, {{8, 4}});
-    MarkErrorCounters(store, Oid("1.3.6.1.2.1.10.7.2.1"), {{2, 1}, {3, 3}, {18, 1}});
+    // Alignment, FCS and symbol errors are input errors of the interface as well: its
+    // ifInErrors grows with their sum.
+    const OidVec dot3 = Oid("1.3.6.1.2.1.10.7.2.1");
+    const std::pair<SubId, std::uint32_t> inErrorRates[] = {{2, 1}, {3, 3}, {18, 1}};
+    for (const auto& [column, rate] : inErrorRates)
+        MarkErrorCounters(store, dot3, {{column, rate}});
+    std::map<SubId, std::uint32_t> inErrors;
+    for (const auto& [column, rate] : inErrorRates) {
+        ForEachRow(store, Concat(dot3, {column}), [&](SubId row, const Value& v) {
+            if (v.live == Live::Counter)
+                inErrors[row] += rate;
+        });
+    }
+    for (const auto& [ifIndex, rate] : inErrors)
+        MarkCounter(store, Concat(IfEntry(), {14, ifIndex}), rate);
     // MAC control: unknown opcodes, pause frames received and sent.
     MarkErrorCounters(store, Oid("1.3.6.1.2.1.10.7.9.1"), {{2, 1}});
     MarkErrorCounters(store, Oid("1.3.6.1.2.1.10.7.10.1"), {{3, 2}, {4, 2}});
@@ -209,12 +225,12 @@ bool IsDateAndTime(const Value& v)
     return v.tag == Tag::OctetString && (v.bytes.size() == 8 || v.bytes.size() == 11);
 }
 
-// DateAndTime octets `ms` later; the time zone octets stay. A date that is none stays.
+// DateAndTime octets `ms` later (earlier when negative); the time zone octets stay. A date that is none stays.
 std::string ClockLater(const std::string& octets, std::int64_t ms)
 {
     const auto at = [&](std::size_t i) { return unsigned(std::uint8_t(octets[i])); };
     const unsigned month = at(2), day = at(3);
-    if (month < 1 || month > 12 || day < 1 || day > 31 || ms <= 0)
+    if (month < 1 || month > 12 || day < 1 || day > 31 || ms == 0)
         return octets;
     const std::int64_t year = std::int64_t(at(0) << 8 | at(1));
     const std::int64_t tenths = ((DaysFromCivil(year, month, day) * 24 + at(4)) * 60 + at(5)) * 600
@@ -229,6 +245,19 @@ std::string ClockLater(const std::string& octets, std::int64_t ms)
     for (std::size_t i = 0; i < 8; ++i)
         later[i] = char(fields[i]);
     return later;
+}
+
+// DateAndTime octets as the device's System Time view shows them: "Jan 19 10:45:12".
+std::string ClockAsText(const std::string& octets)
+{
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto at = [&](std::size_t i) { return unsigned(std::uint8_t(octets[i])); };
+    if (octets.size() < 8 || at(2) < 1 || at(2) > 12)
+        return octets;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %02u %02u:%02u:%02u", months[at(2) - 1], at(3), at(4), at(5), at(6));
+    return text;
 }
 
 // The host's local time as 11 DateAndTime octets.
@@ -301,6 +330,15 @@ void LiveObjects::Mark(ObjectMap& store, const std::string& engineId, long engin
         clock->second = Value::Octets(LocalNow());
         clock->second.live = Live::Clock;
         clock->second.integer = ElapsedMs();
+    }
+
+    // The System Time view's texts follow the clock and the up time.
+    const std::pair<const char*, Live> timeTexts[] = {
+        {".12.10.10.1.0", Live::ClockText}, {".12.10.10.2.0", Live::UpTimeText}, {".12.10.10.3.0", Live::BootTimeText}};
+    for (const auto& [suffix, live] : timeTexts) {
+        const auto text = store.find(Oid(std::string(TRX_VENDOR_ARC) + suffix));
+        if (text != store.end() && text->second.tag == Tag::OctetString && clock != store.end())
+            text->second.live = live;
     }
 
     MarkInterfaceCounters(store);
@@ -434,6 +472,29 @@ Value LiveObjects::Render(const Value& stored) const
         v.bytes = ClockLater(stored.bytes, ms - stored.integer);
         v.integer = 0;
         break;
+    case Live::ClockText:
+    case Live::BootTimeText: {
+        if (!m_store)
+            break;
+        const auto clock = m_store->find(ClockOid());
+        if (clock == m_store->end() || clock->second.live != Live::Clock)
+            break;
+        // The boot time is the same for every read: the clock less the up time, both of
+        // which run at the same pace.
+        const std::int64_t since = stored.live == Live::ClockText ? ms - clock->second.integer
+                                                                  : -clock->second.integer - kUpTimeAtStartSeconds * 1000;
+        v.bytes = ClockAsText(ClockLater(clock->second.bytes, since));
+        break;
+    }
+    case Live::UpTimeText: {
+        const std::int64_t seconds = kUpTimeAtStartSeconds + ms / 1000;
+        char text[48];
+        std::snprintf(text, sizeof text, "%lld days %02lld:%02lld:%02lld", static_cast<long long>(seconds / 86400),
+                      static_cast<long long>(seconds / 3600 % 24), static_cast<long long>(seconds / 60 % 60),
+                      static_cast<long long>(seconds % 60));
+        v.bytes = text;
+        break;
+    }
     case Live::PortLeds: {
         const std::int64_t slot = ms / kActivitySlotMs;
         for (std::size_t k = 1; 2 * k < v.bytes.size(); ++k) {

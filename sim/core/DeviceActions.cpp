@@ -61,6 +61,12 @@ DeviceActions DeviceActions::Standard()
     // two are recorded.
     a.Add({"igmp-dynamic-clear", Vendor(".11.113.1.4.2.7.12.2.3.0"), 4, {1, 2, 3},
            {Vendor(".12.73.2.1.2.1"), Vendor(".12.73.3.1.3.1")}, {1}, {}});
+    // VLAN Multiply: 2 create, 3 delete the VLANs of the VID list, 4 add, 5 delete the
+    // ports of the port list; 1 none is what it reads when idle. Recorded.
+    a.Add({"vlan-multiply", Vendor(".11.113.1.4.2.23.2.4.0"), 1, {2, 3, 4, 5}, {}, {}, {}});
+    // Cable Diagnostics Action of a port: 2 start; 1 none is what it reads when idle. The
+    // results stay those of the last test.
+    a.Add(RowAction{"cable-test", Vendor(".12.58.1.1.1.2"), 1, {2}, true});
     // Clear Group of a data-driven learned group: 2 clear; 1 other is the idle value.
     a.Add(RowAction{"igmp-data-driven-clear", Vendor(".12.73.3.1.3.1.100"), 1, {2}});
     return a;

@@ -28,12 +28,14 @@ struct DeviceAction {
 };
 
 // A table column whose acting values remove the row they are written to (clearing one
-// learned entry); its idle value is stored like any other value.
+// learned entry); its idle value is stored like any other value. With keepsRow the row
+// stays and the column reads its idle value again (a test started on one port).
 struct RowAction {
     std::string name;                 // as recorded in the action log, with value and instance
     OidVec column;
     std::int64_t idle = 1;
     std::vector<std::int64_t> acting;
+    bool keepsRow = false;
 };
 
 class DeviceActions {

@@ -306,7 +306,9 @@ private:
             // Without RowStatus, a table's objects can be changed but never created.
             if (statusColumn.empty() && !madeNow && !Exists(m_store, m_varbinds[t->index].name))
                 return {t->index, SetStatus::NoCreation};
-            m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
+            // An action that keeps its row stores nothing: the column reads idle again.
+            if (!m_actionTargets.count(t->index))
+                m_plan.ops.push_back({m_varbinds[t->index].name, m_varbinds[t->index].value});
         }
         return {};
     }
@@ -381,6 +383,12 @@ private:
                 return {t->index, SetStatus::WrongValue};
             if (!rowExists)
                 return {t->index, SetStatus::NoCreation};
+            if (action->keepsRow) {
+                // The column keeps its idle value; the rest of the row is planned as usual.
+                m_actionTargets.insert(t->index);
+                m_plan.records.push_back(action->name + " " + std::to_string(value) + " " + OidText(instance));
+                continue;
+            }
             for (const OidVec& key : RowKeys(m_store, entry, instance))
                 m_plan.ops.push_back({key, std::nullopt});
             m_removed.insert({entry, instance});
@@ -420,6 +428,7 @@ private:
     SetPlan& m_plan;
     std::set<Row> m_created;   // rows this SET makes
     std::set<Row> m_removed;   // rows this SET removes
+    std::set<std::size_t> m_actionTargets;   // varbinds that started an action and store nothing
 };
 
 } // namespace

@@ -30,6 +30,9 @@ enum class Live : std::uint8_t {
     Counter,      // traffic counter: stored value plus `rate` per second since start
     AgentStatistic, // the agent library's statistic number `rate` (the SNMP group)
     Clock,        // DateAndTime octets that run on: `bytes` as they were `integer` ms after start
+    ClockText,    // the device clock as text, "Jan 19 10:45:12"
+    UpTimeText,   // sysUpTime as text, "3 days 04:00:12"
+    BootTimeText, // the clock less the up time, as ClockText
 };
 
 struct Value {

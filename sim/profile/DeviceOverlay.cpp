@@ -125,7 +125,9 @@ void AddInterfaces(DeviceProfile& p)
         Put(p, ifEntry + "11", i, Value::Int(inOctets / 600, Tag::Counter32));
         Put(p, ifEntry + "12", i, Value::Int(inOctets / 40000, Tag::Counter32));
         Put(p, ifEntry + "13", i, Value::Int(0, Tag::Counter32));
-        Put(p, ifEntry + "14", i, Value::Int(up ? port % 3 : 0, Tag::Counter32));
+        // The faulty port's input errors are its alignment, FCS and symbol errors
+        // (AddPortStatistics), and grow with them.
+        Put(p, ifEntry + "14", i, Value::Int(port == kFaultyPort ? 37 + 412 + 95 : up ? port % 3 : 0, Tag::Counter32));
         Put(p, ifEntry + "15", i, Value::Int(0, Tag::Counter32));
         Put(p, ifEntry + "16", i, Value::Int(outOctets, Tag::Counter32));
         Put(p, ifEntry + "17", i, Value::Int(outOctets / 700, Tag::Counter32));

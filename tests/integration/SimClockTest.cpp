@@ -3,6 +3,7 @@
 #include "support/SimFixture.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace {
@@ -56,6 +57,30 @@ TEST_F(SimClock, RunsOnFromWhatIsSet)
         if (strlen(c.set) == 22)
             EXPECT_TRUE(clock.endsWith(QStringLiteral("2B0200"))) << c.what << ": " << clock.toStdString();
     }
+}
+
+// The System Time view's texts: the current time follows the device clock (set here to a
+// known moment), the up time runs with sysUpTime, and the boot time, the clock less the up
+// time, stays where it is.
+TEST_F(SimClock, SystemTimeTextsFollowTheClock)
+{
+    const QString current = QStringLiteral(TRX_VENDOR_ARC ".12.10.10.1.0");
+    const QString upTime = QStringLiteral(TRX_VENDOR_ARC ".12.10.10.2.0");
+    const QString bootTime = QStringLiteral(TRX_VENDOR_ARC ".12.10.10.3.0");
+    // 2026-03-01 08:30:15.0
+    ASSERT_TRUE(Sim().Set(ClockOid(), QStringLiteral("x"), QStringLiteral("07EA0301081E0F00")).Ok());
+    const QString firstTime = Sim().Get(current);
+    const QString firstUp = Sim().Get(upTime);
+    const QString boot = Sim().Get(bootTime);
+    EXPECT_TRUE(firstTime == "Mar 01 08:30:15" || firstTime == "Mar 01 08:30:16") << firstTime.toStdString();
+    const QRegularExpression upPattern(QStringLiteral("^3 days 04:0\\d:\\d\\d$"));
+    EXPECT_TRUE(upPattern.match(firstUp).hasMatch()) << firstUp.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Feb 2[56] \\d\\d:\\d\\d:\\d\\d$")).match(boot).hasMatch())
+        << boot.toStdString();
+    QThread::msleep(2100);
+    EXPECT_NE(Sim().Get(current), firstTime);
+    EXPECT_NE(Sim().Get(upTime), firstUp);
+    EXPECT_EQ(Sim().Get(bootTime), boot);
 }
 
 } // namespace

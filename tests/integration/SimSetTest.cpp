@@ -188,6 +188,9 @@ TEST(SimActionTest, ActionScalarsDoWhatTheyName)
         {".12.1.2.10.2.0", 2, 1, "trusted-host-delete-all 2", {kVendor + ".12.1.2.10.1.1"}},
         {".12.9.2.5.0", 2, 1, "acl-mask-delete-all 2", {kVendor + ".12.9.2.2", kVendor + ".12.9.2.3"}},
         {".12.26.4.2.0", 1, 4, "ipv6-neighbor-delete 1", {kVendor + ".12.26.4.1.1"}},
+        {".11.113.1.4.2.23.2.4.0", 2, 1, "vlan-multiply 2", {}},
+        // A column of a port's row: the test starts, the row stays with its idle action.
+        {".12.58.1.1.1.2.5", 2, 1, "cable-test 2 5", {}},
     };
     for (const ActionCase& c : cases) {
         SimProcess sim;
@@ -214,6 +217,34 @@ TEST_F(SimSetTest, ActionScalarRefusesValuesOutsideItsOptionsAndIgnoresIdle)
     EXPECT_TRUE(Sim().Set(fdb, QStringLiteral("i"), QStringLiteral("1")).Ok());
     EXPECT_TRUE(Sim().ActionLog().isEmpty());
     EXPECT_FALSE(Walk(Sim(), QStringLiteral("1.3.6.1.2.1.17.7.1.2.2.1")).isEmpty());
+}
+
+// A ping or trace route made in its control table has run: its results row is there at
+// once (for the test's owner and name) and goes with the control row.
+TEST_F(SimSetTest, PingAndTraceRouteTestsMadeInTheControlTableHaveResults)
+{
+    const QString instance = QStringLiteral(".4.116.101.115.116.2.116.49");   // "test", "t1"
+    const struct {
+        const char* what;
+        const char* control;     // the control entry
+        const char* status;      // its RowStatus column
+        const char* results;     // the results entry
+    } cases[] = {
+        {"ping", "1.3.6.1.2.1.80.1.2.1", "23", "1.3.6.1.2.1.80.1.3.1"},
+        {"trace route", "1.3.6.1.2.1.81.1.2.1", "27", "1.3.6.1.2.1.81.1.3.1"},
+    };
+    for (const auto& c : cases) {
+        const QString control = QLatin1String(c.control);
+        const QString results = QLatin1String(c.results);
+        ASSERT_TRUE(Walk(Sim(), results + ".1" + instance).isEmpty()) << c.what;
+        const SnmpToolResult made = SetMany(Sim(), {control + ".4" + instance, "s", "192.0.2.1",
+                                                    control + "." + c.status + instance, "i", "4"});
+        ASSERT_TRUE(made.Ok()) << c.what << ": " << made.err.toStdString();
+        EXPECT_EQ(Sim().Get(results + ".1" + instance), "3") << c.what << ": completed";
+        EXPECT_GE(Walk(Sim(), results).size(), 2) << c.what;
+        ASSERT_TRUE(SetMany(Sim(), {control + "." + c.status + instance, "i", "6"}).Ok()) << c.what;
+        EXPECT_TRUE(Walk(Sim(), results + ".1" + instance).isEmpty()) << c.what;
+    }
 }
 
 TEST_F(SimSetTest, RestartGivesAFreshDeviceAndMovesTheSessionDefaults)

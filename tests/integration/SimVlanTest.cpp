@@ -70,3 +70,19 @@ TEST_F(SimVlanTest, CurrentVlansFollowTheStaticTable)
     EXPECT_EQ(Current(Sim(), "20"), QStringList({"20", "C080000000000000", "0000000000000000", "2"}));
     EXPECT_EQ(Sim().Get(kCurrent + "2.0.20"), "20");
 }
+
+// The MAC-based VLAN entries of the profile name VLANs that the device has.
+TEST_F(SimVlanTest, MacBasedVlanEntriesNameVlansOfTheStaticTable)
+{
+    const SnmpToolResult vids = Sim().Tool(QStringLiteral("snmpwalk"),
+                                           {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("public"),
+                                            QStringLiteral("-Oqv")},
+                                           {QStringLiteral(TRX_VENDOR_ARC ".12.56.3.2.1.2")});
+    ASSERT_TRUE(vids.Ok()) << vids.err.toStdString();
+    const QStringList list = vids.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(list.isEmpty());
+    for (const QString& vid : list) {
+        EXPECT_EQ(Sim().Get(kStatic + "5." + vid.trimmed()), "1") << "VLAN " << vid.toStdString();
+        EXPECT_FALSE(Current(Sim(), vid.trimmed()).isEmpty()) << "VLAN " << vid.toStdString();
+    }
+}
