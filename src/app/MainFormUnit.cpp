@@ -1,6 +1,7 @@
 #include "MainFormUnit.h"
 
 #include "MenuCatalog.h"
+#include "ToolsMenu.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "binding/ReadOrRaise.h"
 #include "panel/PanelTRX5504LFormUnit.h"
@@ -73,6 +74,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : QMainWindo
     }
     if (QMenu* vacm = menu(QStringLiteral("VACM1")))
         vacm->menuAction()->setEnabled(SessionDefaults.Security.Version == 3);
+    SetUpToolsMenu(*this);
 
     FormCreate();
 }

@@ -1,11 +1,13 @@
 #include "KvSNMPRequest2Edits.h"
 
 #include "PartialData.h"
+#include "ReadableCells.h"
 #include "platform/Application.h"
 #include "platform/Catalogs.h"
 #include "platform/ListView.h"
 #include "platform/RadioGroup.h"
 #include "snmp/SnmpConvert.h"
+#include "snmp/tables/ReadableColumns.h"
 #include "values/KvDateTime.h"
 #include "values/KvNumList.h"
 #include "values/KvOptionList.h"
@@ -800,6 +802,11 @@ void KvSNMPRequest2Edits::AttachListView(ListView* listView, bool enableOnSelect
             OnListSelect(view, row, selected);
     });
     BuildColumns();
+    AttachReadableCells(listView, [this, alive = std::weak_ptr<bool>(m_alive)](int column) {
+        const auto a = alive.lock();
+        const int v = a && *a ? ColumnVariable(column) : -1;
+        return v < 0 ? ReadableForm::None : ReadableFormOf(request.Vars.Entry(v).Oid, request.Vars.Entry(v).Type);
+    });
 }
 
 void KvSNMPRequest2Edits::BuildColumns()

@@ -3,7 +3,9 @@
 #include "Application.h"
 #include "Dialogs.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
+#include <QMetaMethod>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -181,6 +183,24 @@ QList<int> ListView::ShownColumns() const
 TableText ListView::ShownTable(bool selectedOnly) const
 {
     const QList<int> columns = ShownColumns();
+    // A delegate that draws cells in another form of their text (readable values) gives
+    // that form through its invokable shownText(index, text), so that copies and exports
+    // hold what the cells show.
+    QAbstractItemDelegate* delegate = itemDelegate();
+    const int shownText =
+        delegate ? delegate->metaObject()->indexOfMethod("shownText(QModelIndex,QString)") : -1;
+    const auto cellText = [&](const QTreeWidgetItem* item, int c) {
+        QString text = item->text(c);
+        if (shownText >= 0) {
+            QString shown;
+            if (delegate->metaObject()->method(shownText).invoke(delegate, Qt::DirectConnection,
+                                                                 Q_RETURN_ARG(QString, shown),
+                                                                 Q_ARG(QModelIndex, indexFromItem(item, c)),
+                                                                 Q_ARG(QString, text)))
+                text = shown;
+        }
+        return text;
+    };
     TableText table;
     for (const int c : columns)
         table.header << ColumnCaption(c);
@@ -190,7 +210,7 @@ TableText ListView::ShownTable(bool selectedOnly) const
             continue;
         QStringList texts;
         for (const int c : columns)
-            texts << item->text(c);
+            texts << cellText(item, c);
         table.rows << texts;
     }
     return table;

@@ -3,9 +3,11 @@
 #include "BitEditorUnit.h"
 #include "CtrlBtnPanel.h"
 #include "binding/KvSNMPRequest2Edits.h"
+#include "binding/ReadableCells.h"
 #include "platform/Application.h"
 #include "platform/KvException.h"
 #include "platform/Tag.h"
+#include "snmp/tables/ReadableColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +80,7 @@ TEditsPanel::TEditsPanel(QWidget* parent, KvSNMPRequest2Edits* binding) : QFrame
             auto* edit = new QLineEdit(m_host);
             edit->setObjectName(QStringLiteral("edRow%1").arg(i));
             edit->installEventFilter(this);
+            FollowReadableForm(edit, ReadableFormOf(var.Oid, var.Type));
             row.valueControl = edit;
         }
         row.label->setBuddy(row.valueControl);

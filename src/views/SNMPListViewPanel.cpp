@@ -1,5 +1,6 @@
 #include "SNMPListViewPanel.h"
 
+#include "BulkEditUnit.h"
 #include "CtrlBtnPanel.h"
 #include "EditsPanel.h"
 #include "ListViewPanel.h"
@@ -69,6 +70,9 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* parent, KvSNMPRequest2Edits* bin
 
     m_listPanel->ArrangeCtrlBtn(buttons);
     SetContent(m_listPanel, [this] { return m_listPanel->PanelSize(); });
+    // Rows that can be written can be edited together: Shift, Ctrl and Ctrl+A select them.
+    if (TBulkEditRun::Applies(*this))
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
 TSNMPListViewPanel::~TSNMPListViewPanel()
@@ -124,6 +128,7 @@ void TSNMPListViewPanel::SetDeleteStatus(int row, const QString& value)
 void TSNMPListViewPanel::HideEditButton()
 {
     m_editHidden = true;
+    m_listPanel->listView()->setSelectionMode(QAbstractItemView::SingleSelection);
     CtrlBtnPanel()->btnEdit->hide();
     CtrlBtnPanel()->Arrange();
     Resize();
@@ -146,9 +151,10 @@ void TSNMPListViewPanel::UpdateCount()
 void TSNMPListViewPanel::UpdateRowButtons()
 {
     const bool selected = m_listPanel->listView()->Selected() >= 0;
-    // Edit stops a running walk itself; a delete would find the binding busy.
+    // Edit stops a running walk itself; a delete would find the binding busy. Delete acts
+    // on one row only, never on one of several selected.
     CtrlBtnPanel()->btnEdit->setEnabled(selected);
-    CtrlBtnPanel()->btnDelete->setEnabled(selected && !m_walking);
+    CtrlBtnPanel()->btnDelete->setEnabled(selected && !m_walking && m_listPanel->listView()->selectedItems().size() == 1);
 }
 
 void TSNMPListViewPanel::ReadStarted()
@@ -206,6 +212,10 @@ void TSNMPListViewPanel::EditClick()
 {
     if (m_listPanel->listView()->Selected() < 0)
         return;
+    if (TBulkEditRun::SelectedRows(*this).size() > 1 && TBulkEditRun::Applies(*this)) {
+        TBulkEditRun(*this).Run();
+        return;
+    }
     RunRowDialog(false, CtrlBtnPanel()->btnEdit);
 }
 
@@ -242,7 +252,9 @@ void TSNMPListViewPanel::RunRowDialog(bool add, QWidget* sender)
     QWidget* owner = OwnerWindow();
     QDialog dialog(owner);
     dialog.setObjectName(add ? QStringLiteral("AddDialog") : QStringLiteral("EditDialog"));
-    dialog.setWindowTitle(DialogCaption(add ? QStringLiteral(" (Add)") : QStringLiteral(" (Edit)")));
+    dialog.setWindowTitle(DialogCaption(add ? QStringLiteral(" (Add)")
+                                        : m_bulk ? QStringLiteral(" (Edit %1 rows)").arg(m_bulk->RowCount())
+                                                 : QStringLiteral(" (Edit)")));
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* frame = new TSNMPPanel(&dialog, binding);
@@ -334,8 +346,14 @@ void TSNMPListViewPanel::RunRowDialog(bool add, QWidget* sender)
     buttons->Arrange();
     rows.OnCheckClicked = [this, buttons] { UpdateSetChecked(buttons->btnSetChecked); };
     rows.OnResized = [frame] { frame->Resize(); };
-    connect(buttons->btnSetChecked, &QPushButton::clicked, &dialog,
-            [this, buttons] { RunGuarded([this, buttons] { SetCheckedRows(buttons->btnSetChecked); }); });
+    connect(buttons->btnSetChecked, &QPushButton::clicked, &dialog, [this, buttons] {
+        RunGuarded([this, buttons] {
+            if (m_bulk)
+                m_bulk->SetClicked(buttons->btnSetChecked);
+            else
+                SetCheckedRows(buttons->btnSetChecked);
+        });
+    });
     connect(buttons->btnCheckAll, &QPushButton::clicked, &dialog,
             [this, buttons] { RunGuarded([this, buttons] { CheckAllClick(buttons->btnSetChecked); }); });
     connect(buttons->btnClearChecks, &QPushButton::clicked, &dialog,
@@ -367,13 +385,15 @@ void TSNMPListViewPanel::RunRowDialog(bool add, QWidget* sender)
         afterAdd(sender);
     if (!add && afterEdit)
         afterEdit(sender);
-    RefreshClick();
+    // A bulk edit reads the table again once its rows are written.
+    if (!m_bulk)
+        RefreshClick();
 }
 
 void TSNMPListViewPanel::DeleteClick()
 {
     KvSNMPRequest2Edits* binding = m_binding;
-    if (!binding || !m_listPanel->HasDeleteStatus() || m_listPanel->listView()->Selected() < 0)
+    if (!binding || !m_listPanel->HasDeleteStatus() || m_listPanel->listView()->selectedItems().size() != 1)
         return;
     if (MessageDlg(window(), QStringLiteral("Are you sure to delete it?"), DialogKind::Confirmation,
                    DialogButtons::OkCancel)

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class TBulkEditRun;
 class TListViewPanel;
 
 // A table view: the rows of the table in a list view (TListViewPanel) with Edit, and
@@ -60,6 +61,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Edit on several selected rows runs the row dialog once for all of them.
+    friend class TBulkEditRun;
+
     void RunRowDialog(bool add, QWidget* sender);
     QString DialogCaption(const QString& suffix) const;
     void ReadStarted();
@@ -73,4 +77,5 @@ private:
     bool m_walking = false;
     bool m_countPosted = false;
     QDialog* m_dialog = nullptr;
+    TBulkEditRun* m_bulk = nullptr;
 };

@@ -84,7 +84,7 @@ TEST_F(MainForm, FirstActivationEmbedsThePanelAndSizesTheWindowAroundIt)
     EXPECT_EQ(dialogs.Count(), 0);
 }
 
-TEST_F(MainForm, HasTheElevenTopLevelEntriesInOrder)
+TEST_F(MainForm, HasTheTwelveTopLevelEntriesInOrder)
 {
     AgentSetup agent(Sim().Port());
     TMainForm form(agent.Arguments());
@@ -95,7 +95,7 @@ TEST_F(MainForm, HasTheElevenTopLevelEntriesInOrder)
         names << a->objectName();
     }
     EXPECT_EQ(captions, QStringList({"Basic Configuration", "RMON", "Bridge", "VLAN", "SNMP V3", "Security",
-                                     "Layer 2", "Layer 3", "Single IP", "Help", "Refresh"}));
+                                     "Layer 2", "Layer 3", "Single IP", "Tools", "Help", "Refresh"}));
     EXPECT_EQ(names.at(4), "VACM1");
     EXPECT_EQ(names.last(), "Refresh1");
     EXPECT_EQ(form.menuBar()->objectName(), "MainMenu1");

@@ -13,6 +13,8 @@ int main(int argc, char** argv)
     QTemporaryDir settingsDir;
     if (qEnvironmentVariableIsEmpty("TRX_SETTINGS_FILE"))
         qputenv("TRX_SETTINGS_FILE", QDir(settingsDir.path()).filePath("settings.ini").toUtf8());
+    // Nor the user's own configuration (the readable-values switch lives there).
+    qputenv("XDG_CONFIG_HOME", QDir(settingsDir.path()).filePath("config").toUtf8());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
