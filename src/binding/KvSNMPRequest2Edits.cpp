@@ -38,6 +38,20 @@ enum KvLine {
 // A walk shows its new rows this often: inserted one by one, a visible list lays out and
 // paints all its rows after each insertion, which costs several times the walk itself.
 constexpr std::int64_t kShowRowsEveryMs = 100;
+// Each batch still lays out every row of the list again; past 20,000 rows the interval
+// grows with the list (5 ms per 1,000 rows), so that a long walk does not slow down
+// with the square of its length.
+constexpr int kRowsPerIntervalMs = 200;
+
+std::int64_t ShowRowsInterval(int rowsShown)
+{
+    return std::max<std::int64_t>(kShowRowsEveryMs, rowsShown / kRowsPerIntervalMs);
+}
+
+// A walk lets the message loop run at most this often, so that its window repaints and
+// answers clicks without paying a full turn of the loop for every row.
+constexpr std::int64_t kPumpEveryMs = 10;
+std::int64_t g_lastPump = 0;
 
 enum class ControlKind { Label, Edit, Combo, Radio, Check, Other };
 
@@ -865,7 +879,8 @@ void KvSNMPRequest2Edits::AddRow(const QStringList& texts)
 {
     m_pendingRows.append(new QTreeWidgetItem(texts));
     const std::int64_t since = TickCount() - m_lastFlush;
-    if (since >= kShowRowsEveryMs) {
+    const std::int64_t interval = ShowRowsInterval(m_listView ? m_listView->ItemCount() : 0);
+    if (since >= interval) {
         FlushRows();
         return;
     }
@@ -876,7 +891,7 @@ void KvSNMPRequest2Edits::AddRow(const QStringList& texts)
         m_flushTimer->callOnTimeout(m_flushTimer.get(), [this] { FlushRows(); });
     }
     if (!m_flushTimer->isActive())
-        m_flushTimer->start(int(kShowRowsEveryMs - since));
+        m_flushTimer->start(int(interval - since));
 }
 
 void KvSNMPRequest2Edits::FlushRows()
@@ -922,6 +937,10 @@ void KvSNMPRequest2Edits::OnRowRead()
         return;
     }
     AddRow(RowTexts());
+    const std::int64_t now = TickCount();
+    if (now - g_lastPump < kPumpEveryMs)
+        return;
+    g_lastPump = now;
     // May run a click that destroys this binding: nothing may follow it here.
     ProcessMessages();
 }

@@ -13,6 +13,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSaveFile>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,6 +37,55 @@ QString& LastExportDir()
 {
     static QString dir = QDir::homePath();
     return dir;
+}
+
+
+// The rows on screen, and at least kMeasuredRows of them while the list has no height
+// yet: Qt would measure a thousand rows per column, which made the width of a long list
+// cost more than its rows.
+std::pair<int, int> MeasuredRows(const ListView& list)
+{
+    constexpr int kMeasuredRows = 50;
+    const int count = list.topLevelItemCount();
+    if (count == 0)
+        return {0, -1};
+    const QModelIndex top = list.indexAt(QPoint(0, 0));
+    const int first = top.isValid() ? top.row() : 0;
+    const int rowHeight = std::max(1, list.sizeHintForRow(first));
+    const int shown = list.viewport()->height() / rowHeight + 1;
+    return {first, std::min(count - 1, first + std::max(shown, kMeasuredRows) - 1)};
+}
+
+// As wide as the widest of its header and the measured rows, as resizeColumnToContents
+// would make it over those rows.
+void FitColumn(ListView& list, int column, int first, int last)
+{
+    int width = list.header()->isHidden() ? 0 : list.header()->sectionSizeHint(column);
+    const QAbstractItemModel* m = list.model();
+    for (int row = first; row <= last; ++row)
+        width = std::max(width, list.sizeHintForIndex(m->index(row, column)).width());
+    list.setColumnWidth(column, width);
+}
+
+void FitColumn(ListView& list, int column)
+{
+    const auto [first, last] = MeasuredRows(list);
+    FitColumn(list, column, first, last);
+}
+
+// Freeing a hundred thousand rows takes the better part of a tenth of a second: a long
+// list hands its rows, taken out of the view, to a worker thread, so that closing or
+// refreshing the window does not wait for it. Rows taken out belong to no view and no
+// model; nothing else refers to them.
+void DropItems(ListView& list)
+{
+    constexpr int kFreeInBackgroundFrom = 5000;
+    if (list.topLevelItemCount() < kFreeInBackgroundFrom) {
+        list.clear();
+        return;
+    }
+    QList<QTreeWidgetItem*> items = list.invisibleRootItem()->takeChildren();
+    QThreadPool::globalInstance()->start([items = std::move(items)] { qDeleteAll(items); });
 }
 
 } // namespace
@@ -77,12 +130,12 @@ void ListView::AddColumn(const QString& caption, int width)
     else if (width > 0)
         setColumnWidth(column, width);
     else
-        resizeColumnToContents(column);
+        FitColumn(*this, column);
 }
 
 void ListView::ClearColumns()
 {
-    clear();
+    DropItems(*this);
     setColumnCount(0);
     m_widths.clear();
     m_lastSelected = -1;
@@ -102,7 +155,7 @@ int ListView::AddItem(const QStringList& texts)
 
 void ListView::ClearItems()
 {
-    clear();
+    DropItems(*this);
     m_lastSelected = -1;
 }
 
@@ -146,9 +199,10 @@ void ListView::SetSelected(int row)
 
 void ListView::FitAutoColumns()
 {
+    const auto [first, last] = MeasuredRows(*this);
     for (int c = 0; c < m_widths.size(); ++c) {
         if (m_widths[c] < 0)
-            resizeColumnToContents(c);
+            FitColumn(*this, c, first, last);
     }
 }
 

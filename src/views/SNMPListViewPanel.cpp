@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -83,6 +84,10 @@ TSNMPListViewPanel::~TSNMPListViewPanel()
     disconnect(list->model(), nullptr, this, nullptr);
     disconnect(list, nullptr, this, nullptr);
     list->viewport()->removeEventFilter(this);
+    // A long list frees its rows off the GUI thread, so that the window closes at once;
+    // taking them out deselects them, which nobody needs to hear of any more.
+    const QSignalBlocker quiet(list);
+    list->ClearItems();
 }
 
 void TSNMPListViewPanel::ReleaseBinding()
