@@ -1,8 +1,12 @@
 #include "ViewerForm.h"
 
 #include "HistoryPanel.h"
+#include "ViewerReadBinding.h"
 #include "ViewerSection.h"
 #include "platform/Application.h"
+#include "platform/KvException.h"
+#include "snmp/KvSNMPVarList.h"
+#include "values/TextForms.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -22,6 +26,11 @@ constexpr int kMinimumWidth = 560;
 constexpr int kMaximumWidth = 1280;
 // How long a closing window lets its requests finish.
 constexpr int kCloseWaitMs = 6000;
+
+const UISnmpVar UptimeVars[] = {
+    {"1.3.6.1.2.1.1.3", "Up Time", Syntax::TimeTicks, Access::Read},
+    {nullptr, nullptr, 0, 0},
+};
 
 } // namespace
 
@@ -98,6 +107,15 @@ TViewerForm::TViewerForm(const ViewerViewDef& view, const QString& address, QWid
         connect(panel, &TViewerPanel::Refreshed, this, [this, panel](bool ok) { PanelRefreshed(panel, ok); });
     }
 
+    if (std::any_of(view.sections.begin(), view.sections.end(), [](const ViewerSectionDef& d) { return d.rates; })
+        && !view.history) {
+        m_uptime = std::make_unique<ViewerReadBinding>(this);
+        m_uptime->request.Vars.Assign(KvSNMPVarList(UptimeVars, ListKind::ScalarGroup, 0));
+        m_uptime->SetStatusTarget(m_status);
+        m_uptime->SetReadErrorHandler(
+            [this](KvSNMPRequest2Controls&, const KvSNMPError& record) { UptimeRead(record); });
+    }
+
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &TViewerForm::RefreshNow);
@@ -155,8 +173,11 @@ void TViewerForm::StopPanels()
     m_timer->stop();
     for (TViewerPanel* panel : m_panels)
         panel->Stop();
+    if (m_uptime)
+        m_uptime->request.Active = false;
     const auto start = TickCount();
-    while (std::any_of(m_panels.begin(), m_panels.end(), [](TViewerPanel* p) { return p->Busy(); })
+    while ((std::any_of(m_panels.begin(), m_panels.end(), [](TViewerPanel* p) { return p->Busy(); })
+            || (m_uptime && m_uptime->busy()))
            && TickCount() - start < kCloseWaitMs)
         ProcessMessages();
 }
@@ -170,6 +191,52 @@ void TViewerForm::RefreshNow()
     m_waiting = m_panels;
     m_pending = int(m_waiting.size());
     ShowTimerState();
+    // After a failed cycle the rates start afresh anyway (see TViewerSection): no need to
+    // ask an agent that may be away twice.
+    if (m_uptime && m_lastCycleOk && !m_uptime->busy()) {
+        m_uptimeAnswered = false;
+        bool started = false;
+        try {
+            started = m_uptime->ReadVariables();
+        } catch (const std::exception&) {
+            started = false;
+        }
+        if (started || m_uptimeAnswered)
+            return;  // the panels follow (or have followed) in UptimeRead
+        RestartRates();
+    }
+    RefreshPanels();
+}
+
+void TViewerForm::UptimeRead(const KvSNMPError& record)
+{
+    m_uptimeAnswered = true;
+    if (m_closing)
+        return;
+    if (record.Code != 0 || m_uptime->Rows().empty()) {
+        RestartRates();
+    } else {
+        const std::uint32_t now = TextToTimeTicks(m_uptime->Rows().front().values.value(0));
+        // A restart shows as time that went back: counters that went down since were
+        // reset, not wrapped.
+        if (m_lastUptime && now < *m_lastUptime)
+            RestartRates();
+        m_lastUptime = now;
+    }
+    RefreshPanels();
+}
+
+void TViewerForm::RestartRates()
+{
+    m_lastUptime.reset();
+    for (TViewerPanel* panel : m_panels) {
+        if (auto* section = qobject_cast<TViewerSection*>(panel))
+            section->RestartRates();
+    }
+}
+
+void TViewerForm::RefreshPanels()
+{
     // Panels may answer at once (a request that cannot be sent): iterate over a copy.
     const QList<TViewerPanel*> panels = m_panels;
     for (TViewerPanel* panel : panels)
@@ -185,6 +252,9 @@ void TViewerForm::PanelRefreshed(TViewerPanel* panel, bool ok)
     if (m_pending > 0)
         return;
     ++m_refreshCount;
+    m_lastCycleOk = m_cycleOk;
+    if (!m_cycleOk)
+        m_lastUptime.reset();
     // A failure stays in sight even when another panel finished after it.
     for (TViewerPanel* p : m_panels) {
         if (!p->FailureLine().isEmpty()) {

@@ -6,12 +6,17 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTimer;
 class TViewerPanel;
+class ViewerReadBinding;
+struct KvSNMPError;
 
 // The window of one viewer argument: its sections (or the RMON history panel), a row of
 // controls to refresh now, change the refresh interval (default 5 s) or pause, and a
@@ -31,6 +36,8 @@ public:
     const QList<TViewerPanel*>& Panels() const { return m_panels; }
 
     // Reads every panel now, unless a refresh is under way.
+    // A window with rates reads sysUpTime first: when it went back, the agent restarted
+    // and every rate starts afresh.
     void RefreshNow();
     bool Refreshing() const { return m_pending > 0; }
     void SetInterval(int seconds);
@@ -56,6 +63,9 @@ protected:
 
 private:
     void PanelRefreshed(TViewerPanel* panel, bool ok);
+    void UptimeRead(const KvSNMPError& record);
+    void RefreshPanels();
+    void RestartRates();
     void ScheduleNext();
     void FitWidth();
     void ShowTimerState();
@@ -70,6 +80,10 @@ private:
     QLabel* m_status = nullptr;
     QLabel* m_timerState = nullptr;
     QTimer* m_timer = nullptr;
+    std::unique_ptr<ViewerReadBinding> m_uptime;   // only for windows with rates
+    std::optional<std::uint32_t> m_lastUptime;
+    bool m_lastCycleOk = true;
+    bool m_uptimeAnswered = false;
     int m_pending = 0;
     bool m_cycleOk = true;
     bool m_shownOnce = false;

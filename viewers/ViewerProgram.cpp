@@ -7,12 +7,14 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/KvException.h"
+#include "platform/TerminationSignals.h"
 #include "snmp/Session.h"
 #include "snmp/SessionDefaults.h"
 #include "startup/AgentConfiguration.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <cstdio>
 
 namespace {
@@ -32,6 +34,14 @@ int RunViewer(QApplication& app)
     const QString program = QFileInfo(arguments.value(0)).fileName();
     SetAppTitle(program.isEmpty() ? QStringLiteral("trxviewer") : program);
     const QString capture = ViewerCapture::PrefixFromEnvironment();
+    // A logout or Ctrl+C ends a viewer as closing its window does: the reads stop, the
+    // event loop ends and the normal way out removes the private temporary directory.
+    QPointer<TViewerForm> window;
+    const TerminationSignals endOnSignal([&window] {
+        if (window)
+            window->close();
+        QCoreApplication::quit();
+    });
     if (!capture.isEmpty()) {
         // Nobody is there to close a box: the standard error output has the message.
         SetDialogAnswerer([](const DialogRequest&) { return DialogButton::Ok; });
@@ -50,7 +60,10 @@ int RunViewer(QApplication& app)
     if (!start.error.isEmpty())
         return Fail(start.error, 2);
 
+    if (TerminationSignals::Received())
+        return 0;
     TViewerForm form(*start.view, start.texts.Address);
+    window = &form;
     if (!capture.isEmpty())
         return ViewerCapture::Run(form, capture);
     form.show();

@@ -18,6 +18,10 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole + 1;
 // Groups of up to this many objects are shown whole.
 constexpr int kWholeGroupRows = 12;
+// The catalog code of noSuchName, and of the exceptions noSuchObject and noSuchInstance.
+constexpr int kNoSuchName = -102;
+// In place of the value of an object the agent does not have.
+const char* const kAbsentText = "(not on this agent)";
 
 // Compares texts as a reader expects: numbers by value, texts of one length (MAC
 // addresses, hex) character by character, others with their digit runs as numbers
@@ -114,6 +118,7 @@ void TViewerSection::UseTable(const UISnmpVar* table, int indexCount)
         }
     }
     m_rates = CounterRates(std::move(widths));
+    m_absent.assign(std::size_t(vars.Count()), false);
     m_rows.clear();
     BuildColumns();
 }
@@ -248,8 +253,46 @@ bool TViewerSection::StartRead()
     return reported;
 }
 
+QStringList TViewerSection::AbsentObjects() const
+{
+    QStringList names;
+    const KvSNMPVarList& vars = m_binding->request.Vars;
+    for (int i = 0; i < vars.Count() && std::size_t(i) < m_absent.size(); ++i) {
+        if (m_absent[std::size_t(i)])
+            names << vars.Entry(i).Label;
+    }
+    return names;
+}
+
+bool TViewerSection::LeaveOutAbsent(const KvSNMPError& record)
+{
+    // An agent without one object of a group (an agent with no sysServices) answers the
+    // whole get with noSuchName, or with an exception in that binding: the group is read
+    // again without it, so that the rest still shows.
+    KvSNMPVarList& vars = m_binding->request.Vars;
+    if (record.Code != kNoSuchName || vars.IsTable() || record.ErrorIndex <= 0 || m_stopped || m_pendingInstance)
+        return false;
+    int readable = 0;
+    int absent = -1;
+    for (int i = 0; i < vars.Count(); ++i) {
+        if (vars.IsReadable(i) && ++readable == record.ErrorIndex)
+            absent = i;
+    }
+    if (absent < 0 || readable < 2)
+        return false;  // nothing would be left to read: the failure stands
+    vars.Entry(absent).Access &= ~Access::Read;
+    m_absent[std::size_t(absent)] = true;
+    return true;
+}
+
 void TViewerSection::ReadEnded(const KvSNMPError& record)
 {
+    if (LeaveOutAbsent(record)) {
+        m_reading = false;
+        if (!StartRead())
+            Finish(false);
+        return;
+    }
     m_failureLine.clear();
     if (record.Code != 0) {
         m_binding->ShowStatus(record.Message);
@@ -265,6 +308,9 @@ void TViewerSection::ReadEnded(const KvSNMPError& record)
         return;
     }
     if (record.Code != 0) {
+        // The counters may have gone on, or back, while nothing was read: no rate spans
+        // the gap.
+        m_rates.Clear();
         Finish(false);
         return;
     }
@@ -300,7 +346,9 @@ void TViewerSection::ShowRows()
             std::size_t counter = 0;
             for (int i = 0; i < vars.Count(); ++i) {
                 const KvSNMPVar& var = vars.Entry(i);
-                QStringList texts{var.Label, ViewerText::Shown(var, row.values.value(i))};
+                const bool absent = std::size_t(i) < m_absent.size() && m_absent[std::size_t(i)];
+                QStringList texts{var.Label, absent ? QString::fromLatin1(kAbsentText)
+                                                    : ViewerText::Shown(var, row.values.value(i))};
                 if (!m_counters.empty()) {
                     const bool isCounter = counter < m_counters.size() && m_counters[counter] == i;
                     texts << (isCounter ? CounterRates::Format(rates[counter++]) : QString());

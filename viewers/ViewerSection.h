@@ -43,6 +43,12 @@ public:
     QString SelectedIndex() const;
     void SelectIndex(const QString& index);
 
+    // Forgets the counters' last readings: the next read starts the rates afresh (the
+    // agent restarted).
+    void RestartRates() { m_rates.Clear(); }
+    // The objects of a scalar group the agent does not have (left out of the reads).
+    QStringList AbsentObjects() const;
+
     void Refresh() override;
     bool Busy() const override;
     void Stop() override;
@@ -63,6 +69,7 @@ private:
     void ShowRows();
     void SetRows(const std::vector<std::pair<QString, QStringList>>& rows);
     void ListSelect();
+    bool LeaveOutAbsent(const KvSNMPError& record);
 
     const ViewerSectionDef m_def;
     std::unique_ptr<ViewerReadBinding> m_binding;
@@ -72,6 +79,7 @@ private:
     std::vector<int> m_counters;         // positions of the counters in the list
     std::vector<bool> m_rightAligned;    // per list column
     std::vector<ViewerReadBinding::Row> m_rows;
+    std::vector<bool> m_absent;          // per variable: the agent lacks it
     std::optional<QString> m_pendingInstance;
     QLabel* m_statusPanel = nullptr;
     QString m_failureLine;

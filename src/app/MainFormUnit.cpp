@@ -57,8 +57,17 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : QMainWindo
     // Said at once: with built-in settings the agent may well not answer, and a time-out
     // would point at the network instead.
     const QString storeProblem = Registry::StoreProblem();
-    if (!storeProblem.isEmpty())
+    if (!storeProblem.isEmpty()) {
         ShowStatusError(storeProblem);
+        // The first time-out takes panel 0 within a second or two; this stays, the whole
+        // text (with the file's name) in its tool tip.
+        auto* lasting = new QLabel(QStringLiteral("Settings file unreadable: built-in settings in use"), m_statusBar);
+        lasting->setObjectName(QStringLiteral("SettingsPanel"));
+        lasting->setFrameShape(QFrame::Panel);
+        lasting->setFrameShadow(QFrame::Sunken);
+        lasting->setToolTip(storeProblem);
+        m_statusBar->addPermanentWidget(lasting);
+    }
 
     // Start-up, in the order the host relies on: session, registry, catalogs, arguments.
     CreateSession(QString());

@@ -2,9 +2,12 @@
 
 #include "SnmpOid.h"
 #include "platform/Catalogs.h"
+#include "platform/KvException.h"
 #include "values/KvDateTime.h"
 #include "values/KvOptionList.h"
 #include "values/TextForms.h"
+
+#include <QStringDecoder>
 
 #include <cmath>
 #include <cstring>
@@ -104,11 +107,89 @@ bool ParseDottedQuad(const QString& text, QByteArray& octets)
     return true;
 }
 
-// Octets shown as characters: up to the first zero octet.
+// Whether the octets are well-formed UTF-8: no stray continuation octet, no overlong
+// form, no surrogate, nothing past U+10FFFF.
+bool IsUtf8(const QByteArray& octets)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(octets.constData());
+    const qsizetype n = octets.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned c = p[i];
+        int more = 0;
+        std::uint32_t cp = 0;
+        std::uint32_t least = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            more = 1, cp = c & 0x1F, least = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2, cp = c & 0x0F, least = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3, cp = c & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (n - i <= more)
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            const unsigned t = p[i + k];
+            if ((t & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (t & 0x3F);
+        }
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+// Octets shown as characters, up to the first zero octet: as UTF-8 where they are valid
+// UTF-8 (names that other managers set), else one character per octet.
 QString Characters(const QByteArray& octets)
 {
     const qsizetype zero = octets.indexOf('\0');
-    return QString::fromLatin1(octets.constData(), zero < 0 ? octets.size() : zero);
+    const QByteArray text = zero < 0 ? octets : octets.left(zero);
+    if (!IsUtf8(text))
+        return QString::fromLatin1(text);
+    // A leading byte order mark is part of the value: it goes back as it came.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(text);
+}
+
+// A typed text as the device stores it: UTF-8, so that what Characters showed goes back
+// as the same octets. Control characters (a tab, a line feed) and characters that have no
+// UTF-8 form are refused rather than sent raw or as "?", and so is a text longer than a
+// DisplayString holds.
+QByteArray DeviceText(const KvSNMPVar& entry, const QString& text)
+{
+    constexpr qsizetype kDisplayStringOctets = 255;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        QString what;
+        if (u == u'\t')
+            what = QStringLiteral("a tab");
+        else if (u == u'\n' || u == u'\r')
+            what = QStringLiteral("a line break");
+        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            what = QStringLiteral("the control character U+%1").arg(QString::number(unsigned(u), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+            ++i;
+        else if (QChar::isSurrogate(u) || u == 0xFFFD)
+            what = QStringLiteral("a character that cannot be sent");
+        if (!what.isEmpty())
+            throw KvException(QStringLiteral("%1: the text holds %2 (at position %3), which the device cannot take.")
+                                  .arg(entry.Label, what)
+                                  .arg(i + 1));
+    }
+    const QByteArray octets = text.toUtf8();
+    if (octets.size() > kDisplayStringOctets)
+        throw KvException(QStringLiteral("%1: the text is %2 octets long; the device takes at most %3.")
+                              .arg(entry.Label)
+                              .arg(octets.size())
+                              .arg(kDisplayStringOctets));
+    return octets;
 }
 
 // A whole decimal number (blanks around it allowed) within the given range.
@@ -364,7 +445,7 @@ void TextToVb(const KvSNMPVar& entry, const QString& value, SnmpVb& vb)
         break;
     case Syntax::DisplayString:
         vb.Type = WireType::OctetString;
-        vb.Octets = text.toLatin1();
+        vb.Octets = DeviceText(entry, text);
         break;
     case Syntax::InetAddress:
         vb.Type = WireType::OctetString;

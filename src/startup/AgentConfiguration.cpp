@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 namespace AgentConfiguration {
 
@@ -265,6 +266,7 @@ void ProcessArguments(const QStringList& arguments, const QString& configDirecto
 void ProcessViewerArguments(const QStringList& arguments, const QString& configDirectory, AgentParameters& texts)
 {
     QStringList joined;
+    std::vector<qsizetype> positions;  // of each joined argument on the command line
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (!argument.startsWith(QLatin1Char('/'))) {
@@ -275,10 +277,43 @@ void ProcessViewerArguments(const QStringList& arguments, const QString& configD
             throw KvException(QStringLiteral("Unknown switch \"%1\" (argument %2).").arg(argument.left(2)).arg(i + 1));
         } else if (!IsBareIntegerSwitch(argument)) {
             joined << argument;
+            positions.push_back(i);
         }
     }
-    for (int pass = 0; pass < 2; ++pass)
-        ProcessArguments(joined, configDirectory, texts);
+    // A refused value may be a secret typed into the wrong switch: the message names the
+    // switch (or the per-agent file), never the value.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qsizetype k = 0; k < joined.size(); ++k) {
+            const QString& argument = joined[k];
+            const bool address = argument.contains(QLatin1String("/I"));
+            const QString configFile = configDirectory + texts.Address + QStringLiteral(".cfg");
+            if (!address && QFileInfo(NativePath(configFile)).isFile()) {
+                try {
+                    AgentParameters scratch = texts;
+                    const KvSNMPSessionDefaults saved = SessionDefaults;
+                    ApplyConfigurationFile(configFile, scratch);
+                    SessionDefaults = saved;
+                } catch (const KvException&) {
+                    throw KvException(QStringLiteral("The agent's configuration file %1 holds a setting that is not a valid number.")
+                                          .arg(NativePath(configFile)));
+                }
+            }
+            try {
+                ProcessArgument(argument, configDirectory, texts);
+            } catch (const KvException&) {
+                QString name;
+                for (const char* sw : kSwitches) {
+                    if (argument.contains(QLatin1String(sw))) {
+                        name = QString::fromLatin1(sw);
+                        break;
+                    }
+                }
+                throw KvException(QStringLiteral("The switch %1 (argument %2) needs a number; the value given is not valid.")
+                                      .arg(name)
+                                      .arg(positions[std::size_t(k)] + 1));
+            }
+        }
+    }
 }
 
 } // namespace AgentConfiguration

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/KvException.h"
 #include "platform/Tag.h"
+#include "snmp/KeyRanges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,6 +127,18 @@ bool TSNMPEditorPanel::SetCheckedRows(QPushButton* clicked)
                     vars.Entry(i).Access |= Access::Excluded;
                 else if (rows.RowIsEmpty(i))
                     anyEmpty = true;
+            }
+            // A new row's typed keys make its instance: "-1" would go out as 4294967295.
+            for (int i = 0; i < rows.RowCount() && i < vars.Count() && !refused; ++i) {
+                auto* edit = qobject_cast<QLineEdit*>(rows.Row(i).valueControl);
+                if (!rows.IsKeyRow(i) || !edit || !edit->isEnabled())
+                    continue;
+                const QString problem = KeyRanges::Problem(vars.Entry(i), edit->text());
+                if (!problem.isEmpty()) {
+                    MessageBox(owner, problem, QStringLiteral("Error"));
+                    edit->setFocus();
+                    refused = true;
+                }
             }
             for (int row : rows.notEmptyRows) {
                 if (!refused && row >= 0 && row < rows.RowCount() && rows.RowIsEmpty(row)) {

@@ -5,6 +5,7 @@
 #include "panel/PortUitFormUnit.h"
 #include "platform/Dialogs.h"
 #include "platform/ListView.h"
+#include "snmp/KeyRanges.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -333,6 +334,18 @@ bool TableForm::WriteRow(const std::function<void()>& compose, bool refreshAfter
     // A click while a walk lets the message loop run: the walk keeps the request.
     if (!m_table || Closing() || m_table->busy())
         return false;
+    // Typed keys only (the new-row state) are checked against their columns' ranges: an
+    // empty VLAN ID would go out as VLAN 0. A listed row's key goes back as it came, so
+    // that even a row with an odd key can still be changed or deleted.
+    for (QLineEdit* edit : m_keys) {
+        const Field* field = FieldOf(edit);
+        if (!edit->isEnabled() || !field || !field->binding || field->variable < 0)
+            continue;
+        const QString problem =
+            KeyRanges::Problem(field->binding->request.Vars.Entry(field->variable), edit->text());
+        if (!problem.isEmpty())
+            return Refuse(edit, problem);
+    }
     const bool ok = Write(*m_table, compose);
     if (Closing())
         return ok;

@@ -44,6 +44,7 @@ TEST(StartUp, OpensCaptionedWithTheAgentAddress)
     ASSERT_NE(vacm, nullptr);
     EXPECT_FALSE(vacm->menuAction()->isEnabled()) << "SNMP V3 is only for SNMPv3";
     EXPECT_EQ(form.Models().size(), 5);
+    EXPECT_EQ(form.findChild<QLabel*>("SettingsPanel"), nullptr) << "a readable store needs no word";
 }
 
 TEST(StartUp, SnmpV3EnablesTheSnmpV3Menu)
@@ -68,6 +69,14 @@ TEST(StartUp, UnreadableSettingsFileIsNamedInTheStatusLine)
         const QString status = form.StatusPanel0()->text();
         EXPECT_TRUE(status.contains(store)) << status.toStdString();
         EXPECT_TRUE(status.contains("could not be read")) << status.toStdString();
+        // A request's error takes panel 0 (the first time-out does so within a second or
+        // two); what the settings are stays in sight, the file named in its tool tip.
+        form.ShowStatusError("Get: Timeout! Request: Front panel LEDs.");
+        const auto* lasting = form.findChild<QLabel*>("SettingsPanel");
+        ASSERT_NE(lasting, nullptr);
+        EXPECT_TRUE(lasting->isVisibleTo(&form));
+        EXPECT_EQ(lasting->text(), "Settings file unreadable: built-in settings in use");
+        EXPECT_TRUE(lasting->toolTip().contains(store)) << lasting->toolTip().toStdString();
         EXPECT_EQ(dialogs.Count(), 0);
         EXPECT_TRUE(QFileInfo(store).isDir()) << "nothing replaced it";
     }

@@ -193,4 +193,79 @@ TEST_F(ViewerFormTest, AnAgentThatDoesNotAnswerIsReportedAndTheWindowStillCloses
     EXPECT_FALSE(form->isVisible());
 }
 
+// An agent that restarted between two readings (sysUpTime went back) has counters that
+// went down: no rate spans the restart, where a 32-bit wrap would show some 10^8 per second.
+TEST_F(ViewerFormTest, RatesStartAfreshAfterTheAgentRestarted)
+{
+    auto form = Open("MIB_IFCounters");
+    form->SetInterval(1);
+    ASSERT_TRUE(WaitFor([&] { return form->RefreshCount() >= 2; }, 15000)) << form->StatusText().toStdString();
+    ListView* list = form->findChild<TViewerSection*>("Section1")->List();
+    ASSERT_GT(Cell(list, "1", "In Octets/s").toDouble(), 0) << "port 1 is linked";
+    form->SetPaused(true);
+    ASSERT_TRUE(WaitFor([&] { return !form->Refreshing(); }, 10000));
+    const double before = Cell(list, "1", "In Octets").toDouble();
+
+    ASSERT_TRUE(Sim().Restart({})) << Sim().Error().toStdString();
+    int count = form->RefreshCount();
+    form->RefreshNow();
+    ASSERT_TRUE(WaitFor([&] { return form->RefreshCount() > count && !form->Refreshing(); }, 10000));
+    ASSERT_TRUE(form->StatusText().startsWith("Get: Ok!")) << form->StatusText().toStdString();
+    ASSERT_LT(Cell(list, "1", "In Octets").toDouble(), before) << "the restarted agent counts from its start";
+    for (const char* key : {"1", "2", "5"}) {
+        SCOPED_TRACE(key);
+        for (const char* column : {"In Octets/s", "Out Octets/s", "In Unicast/s"})
+            EXPECT_EQ(Cell(list, key, column), "") << column;
+    }
+
+    // The next reading has its rates again, and sane ones.
+    WaitFor([] { return false; }, 1000);
+    count = form->RefreshCount();
+    form->RefreshNow();
+    ASSERT_TRUE(WaitFor([&] { return form->RefreshCount() > count && !form->Refreshing(); }, 10000));
+    const double rate = Cell(list, "1", "In Octets/s").toDouble();
+    EXPECT_GT(rate, 0);
+    EXPECT_LT(rate, 1e8);
+}
+
+// An agent without one object of the system group (the stock agent has no sysServices)
+// still shows the others; the missing one is marked. SNMPv1 refuses the whole get with
+// noSuchName, SNMPv2c marks the one binding: both come to the same window.
+TEST_F(ViewerFormTest, SystemGroupWithoutOneObjectShowsTheOthers)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("system.snmprec");
+    {
+        QFile f(data);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1.3.6.1.2.1.1.1.0|4|Lab agent\n"
+                "1.3.6.1.2.1.1.2.0|6|1.3.6.1.4.1.32473.1\n"
+                "1.3.6.1.2.1.1.3.0|67|12345\n"
+                "1.3.6.1.2.1.1.4.0|4|ops desk\n"
+                "1.3.6.1.2.1.1.5.0|4|lab-switch\n"
+                "1.3.6.1.2.1.1.6.0|4|rack 3\n");
+    }
+    SimProcess sim({.dataFiles = {data}});
+    ASSERT_TRUE(sim.Start()) << sim.Error().toStdString();
+    SessionDefaults.Device.Port = sim.Port();
+
+    for (const int version : {0, 1}) {
+        SCOPED_TRACE(version == 0 ? "SNMPv1" : "SNMPv2c");
+        SessionDefaults.Security.Version = std::uint8_t(version);
+        auto form = Open("MIB_Info");
+        bool lastOk = false;
+        QObject::connect(form.get(), &TViewerForm::RefreshFinished, [&](bool ok) { lastOk = ok; });
+        ASSERT_TRUE(WaitFor([&] { return form->RefreshCount() >= 1; }, 15000));
+        EXPECT_TRUE(lastOk);
+        EXPECT_TRUE(form->StatusText().startsWith("Get: Ok!")) << form->StatusText().toStdString();
+        auto* section = form->findChild<TViewerSection*>("Section1");
+        ListView* list = section->List();
+        ASSERT_EQ(list->ItemCount(), 7);
+        EXPECT_EQ(list->RowTexts(4), QStringList({"Name", "lab-switch"}));
+        EXPECT_EQ(list->RowTexts(5), QStringList({"Location", "rack 3"}));
+        EXPECT_EQ(list->RowTexts(6), QStringList({"Services", "(not on this agent)"}));
+        EXPECT_EQ(section->AbsentObjects(), QStringList({"Services"}));
+    }
+}
+
 } // namespace

@@ -10,7 +10,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <csignal>
 #include <ostream>
 
 namespace {
@@ -250,7 +253,7 @@ TEST_P(ViewerBadCommandLine, ExplainsAndEndsWithoutAWindow)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
     EXPECT_TRUE(run.shown.isEmpty());
-    EXPECT_FALSE(run.err.contains(QStringLiteral("secret"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("secret"), Qt::CaseInsensitive)) << run.err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,11 +267,58 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"NoAddress", "Bridge", {"/Rsecret-r", "/Wsecret-w", "/TBridge_Forwarding"}, "No agent address"},
         BadLine{"EmptyAddress", "MIB", {"/I", "/Rpublic", "/TMIB_Info"}, "No agent address"},
         BadLine{"PortNotANumber", "MIB", {"/I127.0.0.1", "/v3", "/t16x", "/Asecret-a", "/TMIB_Info"},
-                "'16x' is not a valid integer value"},
-        BadLine{"VersionNotANumber", "MIB", {"/I127.0.0.1", "/vthree", "/TMIB_Info"}, "is not a valid integer value"},
+                "The switch /t (argument 3) needs a number"},
+        BadLine{"VersionNotANumber", "MIB", {"/I127.0.0.1", "/vthree", "/TMIB_Info"},
+                "The switch /v (argument 2) needs a number"},
+        // A password typed into the wrong switch: the message names the switch only.
+        BadLine{"SecretInANumberSwitch", "MIB", {"/I127.0.0.1", "/v3", "/lAuthSecret-Q7x9", "/TMIB_Info"},
+                "The switch /l (argument 3) needs a number"},
+        BadLine{"SecretInAPortSwitch", "Rmon", {"/I127.0.0.1", "/v3", "/tSecret 99", "/TRmon_History"},
+                "The switch /t (argument 3) needs a number"},
         BadLine{"UnknownSwitch", "MIB", {"/I127.0.0.1", "/Qsecret-q", "/TMIB_Info"}, "Unknown switch \"/Q\""},
         BadLine{"FirstArgumentWithoutSwitch", "IFMib", {"secret-x", "/I127.0.0.1", "/TIFMib_LastChangeTable"},
                 "Argument 1 carries no switch"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
+
+// Ended by a logout (SIGTERM) or Ctrl+C (SIGINT), a viewer ends as when its window is
+// closed: a normal exit that leaves no private temporary directory behind.
+TEST(ViewerProgramSignals, TerminationSignalEndsTheViewerAsAClose)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        QTemporaryDir dir;
+        QDir tmp(dir.path());
+        ASSERT_TRUE(tmp.mkdir("tmp"));
+        ASSERT_TRUE(tmp.cd("tmp"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("TRX_VIEWER_CAPTURE");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TRX_SETTINGS_FILE", dir.path() + "/settings.ini");
+        env.insert("TMPDIR", tmp.path());
+        env.insert("XDG_RUNTIME_DIR", dir.path());  // Qt's own, elsewhere than TMPDIR
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir.path());
+        // Nothing answers at port 161 of the loopback: the window waits for its agent.
+        p.start(TRX_BINARY_DIR "/bin/IFMib", {"/I127.0.0.1", "/Rpublic", "/TIFMib_LastChangeTable"});
+        ASSERT_TRUE(p.waitForStarted(5000));
+        const auto start = std::chrono::steady_clock::now();
+        while (tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()
+               && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+            QThread::msleep(20);
+        ASSERT_FALSE(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) << "no private directory";
+        QThread::msleep(500);
+        ASSERT_EQ(::kill(pid_t(p.processId()), signal), 0);
+        const bool ended = p.waitForFinished(15000);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished(2000);
+        }
+        ASSERT_TRUE(ended) << "still running";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "cut off by the signal";
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_EQ(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList()) << "left behind";
+    }
+}
 
 } // namespace
