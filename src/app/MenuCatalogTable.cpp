@@ -6,6 +6,7 @@
 
 #include "DeviceActions.h"
 #include "MainFormUnit.h"
+#include "SnapshotWindows.h"
 #include "platform/Dialogs.h"
 
 #include <QLineEdit>
@@ -780,6 +781,10 @@ std::vector<CatalogEntry> BuildCatalog()
          Table("SingleIpGroupVars", TRX_VENDOR_ARC ".12.8.1.5.1", 1)),
     View("Single IP > Neighbor Switch", "NeighborSwitch1", "Neighbor Switch",
          Table("SingleIpNeighborVars", TRX_VENDOR_ARC ".12.8.1.6.1", 2)),
+    Menu("Tools", "Tools1"),
+    Action("Tools > Save Configuration...", "SaveConfiguration1", &SaveConfiguration1Click),
+    Action("Tools > Compare Configuration...", "CompareConfiguration1", &CompareConfiguration1Click),
+    Action("Tools > Restore Configuration...", "RestoreConfiguration1", &RestoreConfiguration1Click),
     Menu("Help", "Help1"),
     Action("Help > Help", "Help2", &Help2Click),
     Window("Help > About", "About1", "TAboutForm", nullptr),
