@@ -109,6 +109,11 @@ bool ProfileRules::ParseLine(const std::string& rawLine, std::string& error)
                     error = "bad entry to follow \"" + flag.substr(8) + "\"";
                     return false;
                 }
+            } else if (flag.rfind("within:", 0) == 0) {
+                if (!ParseOid(flag.substr(7), entry.within) || entry.within == oid) {
+                    error = "bad entry to live within \"" + flag.substr(7) + "\"";
+                    return false;
+                }
             } else {
                 error = "unknown entry flag \"" + flag + "\"";
                 return false;
@@ -174,6 +179,8 @@ bool ProfileRules::ParseLine(const std::string& rawLine, std::string& error)
                 ok = ParseOid(c.substr(6), rule.below);
             else if (c.rfind("above:", 0) == 0)
                 ok = ParseOid(c.substr(6), rule.above);
+            else if (c.rfind("row-of:", 0) == 0)
+                ok = ParseOid(c.substr(7), rule.rowOf);
             if (!ok) {
                 error = "bad constraint \"" + c + "\"";
                 return false;
@@ -272,6 +279,8 @@ std::string ProfileRules::FormatObject(const OidVec& oid, const ObjectRule& rule
         add("below:" + OidText(rule.below));
     if (!rule.above.empty())
         add("above:" + OidText(rule.above));
+    if (!rule.rowOf.empty())
+        add("row-of:" + OidText(rule.rowOf));
     std::string line = OidText(oid) + "|" + access + "|";
     if (!rule.defaultValue)
         return line + std::to_string(int(rule.tag)) + (constraint.empty() ? "" : "|" + constraint);
@@ -289,6 +298,8 @@ std::string ProfileRules::FormatEntry(const OidVec& oid, const EntryRule& rule)
         flags = "destroy-with-columns";
     if (!rule.follows.empty())
         flags += (flags.empty() ? "follows:" : ";follows:") + OidText(rule.follows);
+    if (!rule.within.empty())
+        flags += (flags.empty() ? "within:" : ";within:") + OidText(rule.within);
     return OidText(oid) + "|entry|" + IndexCodec::SpecText(rule.index) + (flags.empty() ? "" : "|" + flags);
 }
 

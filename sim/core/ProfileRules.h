@@ -23,6 +23,10 @@ namespace trxsim {
 //                            the same instance does, is made (columns at their defaults)
 //                            when that row is created, and goes when that row goes; its
 //                            columns may be written in the SET that creates that row
+//     within:ENTRY-OID       each row lives within the row of the other table whose
+//                            instance begins its own (an access rule within its profile):
+//                            it cannot be made without that row, nor that row removed
+//                            while it is there (inconsistentValue)
 //
 // ACCESS: ro read-only, rw writable, rc writable and given when a row is created,
 // rs the RowStatus column, ad the state column of a table without RowStatus whose 1 (add)
@@ -35,7 +39,9 @@ namespace trxsim {
 // CONSTRAINT: empty, or one or more of these joined with ";": "size:A..B,C" (octet count,
 // else wrongLength), "values:A..B,C" (integer values, else wrongValue), "below:OID" or
 // "above:OID" (the integer stays below or above the other object of the same instance,
-// as the SET leaves it, else inconsistentValue).
+// as the SET leaves it, else inconsistentValue), "row-of:ENTRY-OID" (the integer names a
+// row of that table, a one-number instance such as a VLAN ID, which must be there after
+// the SET; nor can that row be removed while a value names it: inconsistentValue).
 struct Ranges {
     std::vector<std::pair<std::int64_t, std::int64_t>> items;
     bool Empty() const { return items.empty(); }
@@ -60,6 +66,7 @@ struct ObjectRule {
     int indexNumber = 0;   // ixN: N
     OidVec below;          // the object this one stays below (none: empty)
     OidVec above;          // the object this one stays above (none: empty)
+    OidVec rowOf;          // the table whose row the value names (none: empty)
 
     bool Writable() const
     {
@@ -72,6 +79,7 @@ struct EntryRule {
     std::vector<IndexSpec> index;
     bool destroyWithColumns = false;
     OidVec follows;   // the entry whose rows this table's rows follow (none: empty)
+    OidVec within;    // the entry whose rows this table's rows live within (none: empty)
 };
 
 class ProfileRules {

@@ -109,7 +109,7 @@ public:
             }
         }
         PlanFollowingRows(rows);
-        return {};
+        return CheckReferences(targets);
     }
 
 private:
@@ -238,8 +238,69 @@ private:
         return SetStatus::NoError;
     }
 
+    // Rows and values that name other rows (row-of, within) still find them after the SET,
+    // and no row goes while something names it.
+    SetFailure CheckReferences(const std::vector<Target>& targets) const
+    {
+        for (const Target& t : targets) {
+            const std::int64_t value = m_varbinds[t.index].value.integer;
+            if (!t.rule->rowOf.empty() && (value < 0 || !RowAfterSet(t.rule->rowOf, {SubId(value)})))
+                return {t.index, SetStatus::InconsistentValue};
+        }
+        for (const Row& made : m_created) {
+            const EntryRule* rule = m_rules.Entry(made.first);
+            if (!rule || rule->within.empty())
+                continue;
+            if (!RowAfterSet(rule->within, OuterInstance(rule->within, made.second)))
+                return {RowIndex(made), SetStatus::InconsistentValue};
+        }
+        for (const Row& gone : m_removed) {
+            if (m_created.count(gone))
+                continue;
+            for (const auto& [entry, rule] : m_rules.Entries()) {
+                if (rule.within != gone.first)
+                    continue;
+                for (const auto& [column, columnRule] : m_rules.Columns(entry)) {
+                    const OidVec prefix = Concat(column, gone.second);
+                    for (auto it = m_store.lower_bound(prefix); it != m_store.end() && IsPrefix(prefix, it->first); ++it) {
+                        if (RowAfterSet(entry, Suffix(it->first, column.size())))
+                            return {RowIndex(gone), SetStatus::InconsistentValue};
+                    }
+                    break;
+                }
+            }
+            if (gone.second.size() != 1)
+                continue;
+            for (const auto& [object, rule] : m_rules.Objects()) {
+                if (rule.rowOf != gone.first)
+                    continue;
+                for (auto it = m_store.lower_bound(object); it != m_store.end() && IsPrefix(object, it->first); ++it) {
+                    const Value* v = Resulting(it->first);
+                    if (v && v->integer == std::int64_t(gone.second.front()))
+                        return {RowIndex(gone), SetStatus::InconsistentValue};
+                }
+            }
+        }
+        return {};
+    }
+
+    // The instance of the row of `outer` that an instance of a table within it begins with.
+    OidVec OuterInstance(const OidVec& outer, const OidVec& instance) const
+    {
+        const EntryRule* rule = m_rules.Entry(outer);
+        const std::size_t n = std::min(instance.size(), rule ? rule->index.size() : std::size_t(1));
+        return OidVec(instance.begin(), instance.begin() + std::ptrdiff_t(n));
+    }
+
+    std::size_t RowIndex(const Row& row) const
+    {
+        const auto it = m_rowIndex.find(row);
+        return it == m_rowIndex.end() ? 0 : it->second;
+    }
+
     SetFailure PlanRow(const OidVec& entry, const OidVec& instance, const std::vector<const Target*>& members)
     {
+        m_rowIndex[{entry, instance}] = members.front()->index;
         const auto columns = m_rules.Columns(entry);
         OidVec statusColumn;
         bool entryStatus = false;
@@ -429,6 +490,7 @@ private:
     std::set<Row> m_created;   // rows this SET makes
     std::set<Row> m_removed;   // rows this SET removes
     std::set<std::size_t> m_actionTargets;   // varbinds that started an action and store nothing
+    std::map<Row, std::size_t> m_rowIndex;   // a varbind of each row the SET writes
 };
 
 } // namespace

@@ -202,9 +202,15 @@ void AddVlans(DeviceProfile& p)
     Put(p, st + "4", v1, Value::Octets(AllPorts()));
     Put(p, st + "5", v1, Value::Int(1));
 
-    // dot1qPortVlanTable: every port's PVID is 1.
+    // dot1qPortVlanTable: every port's PVID is 1. A PVID names a static VLAN: the device
+    // refuses one that does not exist, and the removal of a VLAN that a port still uses.
     Entry(p, q + "4.5.1", "i");
     Rule(p, q + "4.5.1.1", RuleAccess::ReadWrite, Tag::Gauge32, {}, Ranges{{{1, 4094}}});
+    {
+        ObjectRule pvid = *p.rules.Object(O(q + "4.5.1.1"));
+        pvid.rowOf = O(q + "4.3.1");
+        p.rules.SetObject(O(q + "4.5.1.1"), pvid);
+    }
     for (int port = 1; port <= kPorts; ++port)
         Put(p, q + "4.5.1.1", {SubId(port)}, Value::Int(1, Tag::Gauge32));
 }

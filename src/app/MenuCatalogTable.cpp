@@ -7,6 +7,7 @@
 #include "DeviceActions.h"
 #include "MainFormUnit.h"
 #include "ToolsMenu.h"
+#include "SnapshotWindows.h"
 #include "platform/Dialogs.h"
 
 #include <QLineEdit>
@@ -784,6 +785,9 @@ std::vector<CatalogEntry> BuildCatalog()
     Menu("Tools", "Tools1"),
     Action("Tools > Find in Menu...", "FindinMenu1", &FindinMenu1Click),
     Action("Tools > Readable values", "Readablevalues1", &Readablevalues1Click),
+    Action("Tools > Save Configuration...", "SaveConfiguration1", &SaveConfiguration1Click),
+    Action("Tools > Compare Configuration...", "CompareConfiguration1", &CompareConfiguration1Click),
+    Action("Tools > Restore Configuration...", "RestoreConfiguration1", &RestoreConfiguration1Click),
     Menu("Help", "Help1"),
     Action("Help > Help", "Help2", &Help2Click),
     Window("Help > About", "About1", "TAboutForm", nullptr),

@@ -143,3 +143,22 @@ QString AskSaveFileName(const FileDialogRequest& request)
         return QString();
     return dialog.selectedFiles().constFirst();
 }
+
+QString AskOpenFileName(const FileDialogRequest& request)
+{
+    if (FileAnswerer())
+        return FileAnswerer()(request);
+    if (Headless()) {
+        std::fprintf(stderr, "unanswered file dialog \"%s\"\n", qPrintable(request.title));
+        return QString();
+    }
+    QFileDialog dialog(request.owner, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!request.filter.isEmpty())
+        dialog.setNameFilters({request.filter, QStringLiteral("All files (*)")});
+    dialog.selectFile(request.suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

@@ -53,3 +53,6 @@ FileNameAnswerer SetFileNameAnswerer(FileNameAnswerer answerer);
 // Asks for the name of a file to write (the dialog asks before replacing a file); empty
 // when the user cancelled.
 QString AskSaveFileName(const FileDialogRequest& request);
+// Asks for the name of an existing file to read; empty when the user cancelled. The same
+// answerer stands in for the user.
+QString AskOpenFileName(const FileDialogRequest& request);

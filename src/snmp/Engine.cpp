@@ -254,10 +254,18 @@ int BuildPdu(const SnmpTarget& target, SnmpPduKind kind, const std::vector<SnmpV
 {
     const int command = kind == SnmpPduKind::Get ? SNMP_MSG_GET
                       : kind == SnmpPduKind::GetNext ? SNMP_MSG_GETNEXT
+                      : kind == SnmpPduKind::GetBulk ? SNMP_MSG_GETBULK
                                                      : SNMP_MSG_SET;
+    if (command == SNMP_MSG_GETBULK && target.Version == 0)
+        return SNMPERR_V1_IN_V2;
     netsnmp_pdu* pdu = snmp_pdu_create(command);
     if (!pdu)
         return SNMPERR_GENERR;
+    if (command == SNMP_MSG_GETBULK) {
+        // net-snmp keeps them in the error fields of the PDU.
+        pdu->non_repeaters = 0;
+        pdu->max_repetitions = std::max(1, target.MaxRepetitions);
+    }
     if (target.Version == 3) {
         pdu->securityLevel = target.SecurityLevel;
         if (!target.ContextName.isEmpty()) {

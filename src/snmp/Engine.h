@@ -31,9 +31,10 @@ struct SnmpTarget {
     QByteArray ContextEngineID;  // empty: the agent's own
     int TimeoutCs = 100;         // hundredths of a second per try
     int Retries = 1;
+    int MaxRepetitions = 10;     // GetBulk only (SNMPv2c and v3); non-repeaters are always 0
 };
 
-enum class SnmpPduKind { Get, GetNext, Set };
+enum class SnmpPduKind { Get, GetNext, Set, GetBulk };
 
 struct SnmpResponse {
     int Result = 0;              // library result code, 0 = success
