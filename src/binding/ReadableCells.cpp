@@ -58,8 +58,12 @@ void ReadableCells::initStyleOption(QStyleOptionViewItem* option, const QModelIn
 
 ReadableCells* AttachReadableCells(ListView* list, ReadableCells::ColumnForm formOf)
 {
-    auto* cells = new ReadableCells(list, std::move(formOf));
+    // A delegate of the list's own (not the default one, not ours) is left in place.
     QAbstractItemDelegate* previous = list->itemDelegate();
+    if (previous && !qobject_cast<ReadableCells*>(previous)
+        && previous->metaObject() != &QStyledItemDelegate::staticMetaObject)
+        return nullptr;
+    auto* cells = new ReadableCells(list, std::move(formOf));
     list->setItemDelegate(cells);
     if (previous && previous->parent() == list)
         previous->deleteLater();

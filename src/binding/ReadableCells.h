@@ -39,7 +39,8 @@ private:
     ColumnForm m_formOf;
 };
 
-// Gives the list the readable forms of its columns (replacing an earlier one).
+// Gives the list the readable forms of its columns (replacing an earlier one); null,
+// leaving the list as it is, when the list has a delegate of its own.
 ReadableCells* AttachReadableCells(ListView* list, ReadableCells::ColumnForm formOf);
 // The edit's tooltip follows its text with the readable form.
 void FollowReadableForm(QLineEdit* edit, ReadableForm form);
