@@ -5,6 +5,7 @@
 #include "snmp/tables/AclRuleTables.h"
 #include "snmp/tables/CpuFilterTables.h"
 #include "support/DialogRecorder.h"
+#include "support/WireLog.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -82,8 +83,8 @@ Step NewRule(const char* window, const char* profile, const char* access, Step m
     return Steps({NewRule(window, profile, access), std::move(more)});
 }
 
-// Each refusal shows its message and sends nothing: the status line still holds the read,
-// and the access flags are as they were.
+// Each refusal shows its message and sends nothing, not even a read, and the access flags
+// are as they were.
 TEST_F(AclCpuWindows, ChecksRefuseWithTheWindowsMessagesAndSendNothing)
 {
     const char* const eth = "TEthernetInformationRuleForm";
@@ -211,15 +212,15 @@ TEST_F(AclCpuWindows, ChecksRefuseWithTheWindowsMessagesAndSendNothing)
     for (const auto& c : cases) {
         auto form = OpenTableWindow(c.window);
         ASSERT_TRUE(form && form->Idle()) << c.window;
-        const QString read = form->StatusText();
         const std::vector<int> flags = AccessFlags(*form);
         dialogs.Clear();
         c.fill(*form);
+        WireLog wire(Sim());
         Click(*form, c.button);
         ASSERT_TRUE(WaitFor([&] { return form->Idle(); })) << c.window << ", " << c.what;
         EXPECT_EQ(dialogs.Count(), 1) << c.window << ", " << c.what;
         EXPECT_EQ(dialogs.LastText(), c.message) << c.window << ", " << c.what;
-        EXPECT_EQ(form->StatusText(), read) << c.window << ", " << c.what << ": something was sent";
+        EXPECT_TRUE(wire.Requests().isEmpty()) << c.window << ", " << c.what << ": sent\n" << wire.Text().toStdString();
         EXPECT_EQ(AccessFlags(*form), flags) << c.window << ", " << c.what;
     }
 }

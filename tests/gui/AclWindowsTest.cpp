@@ -4,7 +4,10 @@
 #include "snmp/tables/AclMaskTables.h"
 #include "snmp/tables/AclRuleTables.h"
 #include "support/DialogRecorder.h"
+#include "support/WireLog.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <functional>
 
 namespace {
@@ -49,7 +52,7 @@ Fill Then(Fill first, Fill second)
     };
 }
 
-// Each refusal shows its message and sends nothing: the status line still holds the read.
+// Each refusal shows its message and sends nothing, not even a read.
 TEST_F(AclWindows, ChecksRefuseWithTheWindowsMessagesAndSendNothing)
 {
     const Fill ipRule = NewRule("10", "9", "IPRuleEdit", "AccessIDEdit");
@@ -163,19 +166,44 @@ TEST_F(AclWindows, ChecksRefuseWithTheWindowsMessagesAndSendNothing)
     for (const auto& c : cases) {
         auto form = OpenTableWindow(c.window);
         ASSERT_TRUE(form && form->Idle()) << c.window;
-        const QString read = form->StatusText();
         dialogs.Clear();
         c.fill(*form);
+        WireLog wire(Sim());
         Click(*form, c.button);
         ASSERT_TRUE(WaitFor([&] { return form->Idle(); })) << c.window << ", " << c.what;
         EXPECT_EQ(dialogs.Count(), 1) << c.window << ", " << c.what;
         EXPECT_EQ(dialogs.LastText(), c.message) << c.window << ", " << c.what;
-        EXPECT_EQ(form->StatusText(), read) << c.window << ", " << c.what << ": something was sent";
+        EXPECT_TRUE(wire.Requests().isEmpty()) << c.window << ", " << c.what << ": sent\n" << wire.Text().toStdString();
     }
 }
 
 // Edit (Set) writes by the Row Status the window shows: "destroy" destroys the row (the
 // simulator refuses a destroy with other columns), anything else changes the row.
+// The mask ID is checked when the field is left, as every constrained edit is: 512 passes,
+// 513 is refused there and nothing goes out.
+TEST_F(AclWindows, EthernetMaskIdIsCheckedWhenTheFieldIsLeft)
+{
+    const struct {
+        const char* id;
+        const char* message;   // null: accepted
+    } cases[] = {{"512", nullptr}, {"513", " Please enter a number between 1 and 512!"}};
+    DialogRecorder dialogs;
+    auto form = OpenTableWindow("TEthernetMaskInformationForm");
+    ASSERT_TRUE(form && form->Idle());
+    for (const auto& c : cases) {
+        dialogs.Clear();
+        auto* edit = Control<QLineEdit>(*form, "IDEdit");
+        SetText(*form, "IDEdit", c.id);
+        WireLog wire(Sim());
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &left);
+        EXPECT_EQ(dialogs.Count(), c.message ? 1 : 0) << c.id << ": " << dialogs.LastText().toStdString();
+        if (c.message)
+            EXPECT_EQ(dialogs.LastText(), c.message) << c.id;
+        EXPECT_TRUE(wire.Requests().isEmpty()) << c.id << ": sent\n" << wire.Text().toStdString();
+    }
+}
+
 TEST_F(AclWindows, EditWritesWhatTheRowStatusSays)
 {
     const struct {
@@ -263,6 +291,16 @@ TEST_F(AclWindows, AddSendsExactlyTheColumnsOfTheWindowsRules)
          },
          {{IpMask::UseVlan, "1"}, {IpMask::UseDscp, "2"}, {IpMask::ProtocolType, "4"}, {IpMask::TcpOption, "2"},
           {IpMask::DestinationPortMask, "FFFF"}, {IpMask::TcpFlagBit, "2"}, {IpMask::RowStatus, "1"}}},
+        {"TIPMaskInformationForm", "tcp with the largest flag bit mask, 63", IpMaskVars, "102",
+         [](TableForm& f) {
+             SetText(f, "IPIDEdit", "102");
+             Choose(f, "UseProTypeComBo", "tcp");
+             Choose(f, "TCPFlagBitOptionComBo", "enable");
+             SetText(f, "TCPFlagBitMaskEdit", "63");
+             Choose(f, "RowStatusComBo", "createAndGo");
+         },
+         {{IpMask::UseVlan, "1"}, {IpMask::UseDscp, "2"}, {IpMask::ProtocolType, "4"}, {IpMask::TcpOption, "1"},
+          {IpMask::TcpFlagBit, "1"}, {IpMask::TcpFlagBitMask, "63"}, {IpMask::RowStatus, "1"}}},
         {"TIPMaskInformationForm", "protocol ID", IpMaskVars, "101",
          [](TableForm& f) {
              SetText(f, "IPIDEdit", "101");

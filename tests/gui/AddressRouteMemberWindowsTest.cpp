@@ -128,10 +128,13 @@ TEST_F(AddressWindows, RoutesAddedAndDeleted)
         QString instance;
         QString metric;
         const char* stored;
+        QString interface = QStringLiteral("vlan2");   // the default route's
     } cases[] = {
         {"a route with metric", "btnAdd", RouteInstance(kDst, 48, "System", kHop), "30", "30"},
         {"a route without metric", "btnAdd", RouteInstance(kDst, 56, "System", kHop), "", "1"},
         {"the default route", "btnAddDefault", RouteInstance(QString(32, QLatin1Char('0')), 0, "vlan2", defaultHop), "7", "7"},
+        {"the default route with only a next hop", "btnAddDefault",
+         RouteInstance(QString(32, QLatin1Char('0')), 0, "", kHop), "", "1", QString()},
     };
     auto form = OpenTableWindow("TIpv6StaticRouteForm");
     ASSERT_TRUE(form && form->Idle());
@@ -145,8 +148,8 @@ TEST_F(AddressWindows, RoutesAddedAndDeleted)
             if (byDefault) {
                 EXPECT_EQ(Control<QLineEdit>(*form, "edtDst")->text(), QString(32, QLatin1Char('0')));
                 EXPECT_EQ(Control<QLineEdit>(*form, "edtPrefix")->text(), "0");
-                SetText(*form, "edtInterface", QStringLiteral("vlan2"));
-                SetText(*form, "edtNextHop", defaultHop);
+                SetText(*form, "edtInterface", c.interface);
+                SetText(*form, "edtNextHop", c.interface.isEmpty() ? kHop : defaultHop);
             } else {
                 SetText(*form, "edtDst", kDst);
                 SetText(*form, "edtPrefix", c.what == QLatin1String("a route with metric") ? "48" : "56");

@@ -4,6 +4,7 @@
 
 #include "snmp/tables/AuthenticationWindowTables.h"
 #include "support/DialogRecorder.h"
+#include "support/WireLog.h"
 #include "windows/security/frmACCServerCtrl.h"
 
 #include <functional>
@@ -111,21 +112,22 @@ TEST_F(AuthenticationWindows, ChecksRefuseWithTheWindowsMessages)
     for (const auto& c : cases) {
         auto form = OpenTableWindow(c.window);
         ASSERT_TRUE(form && form->Idle()) << c.window;
-        const QString read = form->StatusText();
         const int rows = form->ListView1->ItemCount();
         dialogs.Clear();
         c.fill(*form);
+        WireLog wire(Sim());
         form->RoleButton(TableForm::Role::Add)->click();
+        ASSERT_TRUE(WaitFor([&] { return form->Idle(); })) << c.window;
         EXPECT_EQ(dialogs.Count(), 1) << c.window << ": " << c.message;
         EXPECT_EQ(dialogs.LastText(), c.message) << c.window;
-        EXPECT_EQ(form->StatusText(), read) << c.window << ": something was sent for " << c.message;
+        EXPECT_TRUE(wire.Requests().isEmpty()) << c.window << ": sent for " << c.message << "\n" << wire.Text().toStdString();
         EXPECT_EQ(form->ListView1->ItemCount(), rows);
     }
 }
 
 // Methods after "local" or "none" are never tried: the window asks, and No leaves them
-// out of the new list. Method 2 is RADIUS with the server group "radius" typed, so that
-// a write that carried it would show.
+// out of the request that makes the new list, while method 1 is stored. The server group
+// "radius" is typed for method 2, so that a write that carried it would show.
 TEST_F(AuthenticationWindows, MethodsAfterLocalOrNoneAreAskedAboutAndLeftOut)
 {
     const struct {
@@ -137,13 +139,17 @@ TEST_F(AuthenticationWindows, MethodsAfterLocalOrNoneAreAskedAboutAndLeftOut)
         DialogButton answer;
         bool asked;
         bool created;
-        const char* type2Stored;   // the device's own default is 1 (tacacs)
+        const char* type1Stored;
+        const char* type2Sent;     // null: left out of the request that makes the list
     } cases[] = {
-        {"local then RADIUS, answered No", "ops1", "local", "server-group", nullptr, DialogButton::No, true, true, "1"},
-        {"local then RADIUS, answered Yes", "ops2", "local", "server-group", nullptr, DialogButton::Yes, true, false, ""},
-        {"none then RADIUS, answered No", "ops3", "none", "RADIUS", nullptr, DialogButton::No, true, true, "1"},
-        {"other then tacacs", "ops4", "RADIUS", "other", "tacacs", DialogButton::Ok, false, true, "1"},
-        {"RADIUS then local", "ops5", "RADIUS", "local", nullptr, DialogButton::Ok, false, true, "6"},
+        {"local then a server group, answered No", "ops1", "local", "server-group", nullptr, DialogButton::No, true, true,
+         "6", nullptr},
+        {"local then a server group, answered Yes", "ops2", "local", "server-group", nullptr, DialogButton::Yes, true,
+         false, "", nullptr},
+        {"local then RADIUS, answered No", "ops6", "local", "RADIUS", nullptr, DialogButton::No, true, true, "6", nullptr},
+        {"none then RADIUS, answered No", "ops3", "none", "RADIUS", nullptr, DialogButton::No, true, true, "8", nullptr},
+        {"RADIUS, other, then tacacs", "ops4", "RADIUS", "other", "tacacs", DialogButton::Ok, false, true, "4", nullptr},
+        {"RADIUS then local", "ops5", "RADIUS", "local", nullptr, DialogButton::Ok, false, true, "4", "6"},
     };
     for (const auto& c : cases) {
         DialogRecorder dialogs(c.answer);
@@ -155,6 +161,7 @@ TEST_F(AuthenticationWindows, MethodsAfterLocalOrNoneAreAskedAboutAndLeftOut)
         SetText(*form, "Server2Edit", "radius");
         if (c.method3)
             Choose(*form, "ComboBoxType3", c.method3);
+        WireLog wire(Sim());
         Click(*form, "AddButton");
         EXPECT_EQ(dialogs.Count(), c.asked ? 1 : 0) << c.what;
         if (c.asked) {
@@ -166,8 +173,14 @@ TEST_F(AuthenticationWindows, MethodsAfterLocalOrNoneAreAskedAboutAndLeftOut)
         EXPECT_EQ(Exists(Sim(), LoginColumn(10, name)), c.created) << c.what;
         if (!c.created)
             continue;
-        EXPECT_EQ(Sim().Get(LoginColumn(4, name)), c.type2Stored) << c.what;
+        // Method 1 is stored whatever happens to the methods after it.
+        EXPECT_EQ(Sim().Get(LoginColumn(2, name)), c.type1Stored) << c.what;
+        const QList<WireLog::Request> made = wire.SetsOf(LoginColumn(10, name));
+        ASSERT_EQ(made.size(), 1) << c.what << ":\n" << wire.Text().toStdString();
+        EXPECT_EQ(made.front().Value(LoginColumn(4, name)), c.type2Sent ? QString::fromLatin1(c.type2Sent) : QString())
+            << c.what;
         // The server group goes with "server-group" only, and only with a method sent.
+        EXPECT_TRUE(made.front().Value(LoginColumn(5, name)).isNull()) << c.what;
         EXPECT_EQ(Sim().Get(LoginColumn(5, name)), "") << c.what;
         EXPECT_EQ(Sim().Get(LoginColumn(8, name)), "1") << c.what << ": method 4 was sent";
     }

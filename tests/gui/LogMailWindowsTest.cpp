@@ -4,10 +4,12 @@
 
 #include "snmp/tables/SystemTimeLogTables.h"
 #include "support/DialogRecorder.h"
+#include "support/WireLog.h"
 #include "windows/system/ProgressForm.h"
 #include "windows/system/SMTPControlForm.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QTimer>
 #include <functional>
@@ -17,13 +19,26 @@ namespace {
 using LogMailWindows = SimTest;
 using Fill = std::function<void(TableForm&)>;
 
+// Types like a user, through the edit's keystroke filter: one key press per character.
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &release);
+    }
+}
+
 QString HostOid(int column, int index)
 {
     return QLatin1String(SyslogHostVars[column].Oid) + QStringLiteral(".%1").arg(index);
 }
 
-// Set on host 1: the port must be empty, 514 or 6000..65535; an empty port is left out. (A
-// text that is no number never gets into the port edit: its format takes digits only.)
+// Set on host 1: the port must be empty, 514 or 6000..65535; an empty port is left out.
+// The port edit's format takes digits and a minus sign, so "-" typed by the user reaches
+// the check as a text that is no number.
 TEST_F(LogMailWindows, SystemLogSetChecksThePortAndTheAddress)
 {
     const struct {
@@ -42,6 +57,9 @@ TEST_F(LogMailWindows, SystemLogSetChecksThePortAndTheAddress)
         {"65536", "192.0.2.50", "The range of Server UDP Port for syslog is 514 or 6000-65535.", "65535"},
         {"514", "", "Please input a valid ip", "65535"},
         {"514", "192.0.2.256", "Please input a valid ip", "65535"},
+        // Typed: the keystroke filter lets a minus sign through.
+        {"-", "192.0.2.50", "The range of Server UDP Port for syslog is 514 or 6000-65535.", "65535"},
+        {"-514", "192.0.2.50", "The range of Server UDP Port for syslog is 514 or 6000-65535.", "65535"},
     };
     DialogRecorder dialogs;
     auto form = OpenTableWindow("TSystemLogServerForm");
@@ -51,7 +69,13 @@ TEST_F(LogMailWindows, SystemLogSetChecksThePortAndTheAddress)
         dialogs.Clear();
         ASSERT_TRUE(SelectRow(*form, "1")) << c.port;
         EXPECT_FALSE(Control<QLineEdit>(*form, "Ed_Index")->isEnabled());
-        SetText(*form, "Ed_Port", c.port);
+        if (QLatin1String(c.port).startsWith(QLatin1Char('-'))) {
+            auto* port = Control<QLineEdit>(*form, "Ed_Port");
+            Type(port, QLatin1String(c.port));
+            EXPECT_EQ(port->text(), c.port) << "the filter took the minus sign out";
+        } else {
+            SetText(*form, "Ed_Port", c.port);
+        }
         SetText(*form, "Ed_IP", c.address);
         Click(*form, "Btn_Edit");
         ASSERT_TRUE(WaitFor([&] { return form->Idle() && form->ListView1->ItemCount() == 2; })) << c.port;
@@ -223,15 +247,17 @@ TEST_F(LogMailWindows, SmtpSetWritesTheSettingsAndSendsTheTestMailOnlyWhenConfir
         const char* subject;   // stored afterwards
         bool mail;
         const char* shownAfter;   // the command as the window shows it afterwards
+        int sets;                 // requests that wrote
+        const char* command;      // what they carried for the command; null: left out
     } cases[] = {
-        {"noAction writes six", "enabled", "noAction", DialogButton::Ok, {}, "Changed", false, "noAction"},
+        {"noAction writes six", "enabled", "noAction", DialogButton::Ok, {}, "Changed", false, "noAction", 1, nullptr},
         // The click ends at the message, without a read.
         {"send while disabled", "disabled", "send", DialogButton::Ok, {"Enable SMTP first if you want send a mail"},
-         "Test message", false, "send"},
+         "Test message", false, "send", 0, nullptr},
         {"send, Cancel", "enabled", "send", DialogButton::Cancel,
-         {"To Send the mail may take a long time. Do you want to go on?"}, "Test message", false, "noAction"},
+         {"To Send the mail may take a long time. Do you want to go on?"}, "Test message", false, "noAction", 0, nullptr},
         {"send, OK", "enabled", "send", DialogButton::Ok,
-         {"To Send the mail may take a long time. Do you want to go on?"}, "Changed", true, "noAction"},
+         {"To Send the mail may take a long time. Do you want to go on?"}, "Changed", true, "noAction", 1, "1"},
     };
     for (const auto& c : cases) {
         DialogRecorder dialogs(c.answer);
@@ -245,8 +271,17 @@ TEST_F(LogMailWindows, SmtpSetWritesTheSettingsAndSendsTheTestMailOnlyWhenConfir
         QString caption, prompt;
         if (c.mail)
             HurryProgress(&caption, &prompt);
+        WireLog wire(Sim());
         Click(*form, "Btn_Set");
         ASSERT_TRUE(WaitFor([&] { return form->Idle(); }, 10000)) << c.what;
+        const QList<WireLog::Request> sets = wire.Sets();
+        EXPECT_EQ(sets.size(), c.sets) << c.what << ":\n" << wire.Text().toStdString();
+        for (const WireLog::Request& set : sets) {
+            EXPECT_EQ(set.Value(SmtpOid(SmtpControl::SendTest)), c.command ? QString::fromLatin1(c.command) : QString())
+                << c.what;
+        }
+        if (!c.command && c.sets)
+            EXPECT_EQ(sets.front().vars.size(), 6) << c.what << ": " << wire.Text().toStdString();
         QStringList shown;
         for (const DialogRequest& d : dialogs.Seen())
             shown << d.text;

@@ -5,6 +5,7 @@
 
 #include "snmp/tables/ProtectionWindowTables.h"
 #include "support/DialogRecorder.h"
+#include "support/WireLog.h"
 #include "windows/security/ARPSpoofingPreventMgmtForm.h"
 #include "windows/security/BastionCtrlForm.h"
 #include "windows/security/FilterDHCPPermitForm.h"
@@ -109,13 +110,21 @@ TEST_F(ProtectionWindows, IpMacBindingsAreAddedChangedAndDeleted)
     EXPECT_TRUE(window.edtIpAddr->isEnabled());
     EXPECT_TRUE(window.edtIpAddr->text().isEmpty());
 
-    // A new binding on no port at all: the port list is sent empty.
+    // A new binding on no port at all: the port list is sent, empty, in the request that
+    // makes the row (a row made without it would hold an empty list as well).
     SetText(window, "edtIpAddr", "192.0.2.110");
     SetText(window, "edtMacAddr", "00005E005370");
     TickPorts(window, {});
+    WireLog wire(Sim());
     Click(window, "btnAdd");
     EXPECT_EQ(Stored(Sim(), BindingColumn(2, "192.0.2.110")), "00005E005370");
     EXPECT_TRUE(AllZero(Stored(Sim(), BindingColumn(4, "192.0.2.110"))));
+    const QList<WireLog::Request> made = wire.SetsOf(BindingColumn(2, "192.0.2.110"));
+    ASSERT_EQ(made.size(), 1) << wire.Text().toStdString();
+    const QString portsSent = made.front().Value(BindingColumn(4, "192.0.2.110"));
+    ASSERT_FALSE(portsSent.isNull()) << "no port list sent: " << wire.Text().toStdString();
+    EXPECT_EQ(portsSent.size(), 16) << portsSent.toStdString();
+    EXPECT_TRUE(AllZero(portsSent)) << portsSent.toStdString();
     EXPECT_EQ(form->ListView1->ItemCount(), 4);
 
     ASSERT_TRUE(SelectRow(*form, "192.0.2.101"));
@@ -279,19 +288,32 @@ TEST_F(ProtectionWindows, BastionWritesTheThresholdsInTheOrderTheDeviceAccepts)
     EXPECT_TRUE(form->btnSet->isEnabled());
     form->ckMode->click();
 
+    // Each threshold goes in a request of its own, the falling one first when it comes
+    // down: one request with both would pass on this device whatever the order.
+    const QString rising = Scalar("12.19.2.1");
+    const QString falling = Scalar("12.19.2.2");
     const struct {
         const char* rising;
         const char* falling;
-    } steps[] = {{"50", "40"}, {"90", "70"}, {"30", "25"}};
+        bool fallingFirst;
+    } steps[] = {{"50", "40", true}, {"90", "70", false}, {"30", "25", true}};
     form->ckRising->click();
     form->ckFalling->click();
     for (const auto& s : steps) {
         SetText(*form, "edtRising", s.rising);
         SetText(*form, "edtFalling", s.falling);
+        WireLog wire(Sim());
         Click(*form, "btnSet");
-        EXPECT_EQ(Sim().Get(Scalar("12.19.2.1")), s.rising) << form->StatusText().toStdString();
-        EXPECT_EQ(Sim().Get(Scalar("12.19.2.2")), s.falling) << form->StatusText().toStdString();
+        EXPECT_EQ(Sim().Get(rising), s.rising) << form->StatusText().toStdString();
+        EXPECT_EQ(Sim().Get(falling), s.falling) << form->StatusText().toStdString();
         EXPECT_EQ(form->lbFalling->text(), s.falling);
+        const QList<WireLog::Request> sets = wire.Sets();
+        ASSERT_EQ(sets.size(), 2) << wire.Text().toStdString();
+        const QString first = s.fallingFirst ? falling : rising;
+        const QString second = s.fallingFirst ? rising : falling;
+        EXPECT_EQ(sets[0].Oids(), QStringList{first}) << s.rising << "/" << s.falling;
+        EXPECT_EQ(sets[1].Oids(), QStringList{second}) << s.rising << "/" << s.falling;
+        EXPECT_EQ(sets[0].Value(first), s.fallingFirst ? s.falling : s.rising);
     }
     EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
 }
@@ -312,11 +334,21 @@ TEST_F(ProtectionWindows, BastionSendsTheTickedFieldsOnly)
     EXPECT_TRUE(form->StatusText().startsWith("Get: Ok!")) << form->StatusText().toStdString();
     EXPECT_EQ(form->edtRising->text(), "80");
 
-    // A refused write ends the sequence and shows the device's error.
+    // A refused write ends the sequence and shows the device's error: the rising threshold
+    // goes first and is refused, so the mode and the alarm state after it are never sent.
+    form->ckRising->click();
+    SetText(*form, "edtRising", "90");
+    Choose(*form, "cbxMode", "strict");
     form->ckAlarm->click();
     Choose(*form, "cbxAlarm", "disabled");
+    WireLog wire(*sim);
     Click(*form, "btnSet");
-    EXPECT_EQ(sim->Get(Scalar("12.19.2.4")), "3");
+    ASSERT_TRUE(WaitFor([&] { return form->Idle(); }));
+    const QList<WireLog::Request> sets = wire.Sets();
+    ASSERT_EQ(sets.size(), 1) << wire.Text().toStdString();
+    EXPECT_EQ(sets.front().Oids(), QStringList{Scalar("12.19.2.1")});
+    EXPECT_EQ(sim->Get(Scalar("12.19.2.3")), "2") << "the mode stays fuzzy";
+    EXPECT_TRUE(form->StatusText().contains("Not Writable")) << form->StatusText().toStdString();
     EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
 }
 

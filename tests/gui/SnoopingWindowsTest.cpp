@@ -3,6 +3,7 @@
 #include "VlanWindowHarness.h"
 
 #include "support/DialogRecorder.h"
+#include "support/WireLog.h"
 #include "panel/StackingPortUitFormUnit.h"
 #include "windows/layer2/IGMPSnoopingClearDnyIpMultForm.h"
 #include "windows/layer2/RouterPortsForm.h"
@@ -48,11 +49,19 @@ TEST_F(SnoopingWindows, RouterPortsSetSendsStaticAndForbiddenPortsOnly)
         WriteRecorder sent(form->Binding());
         SetPorts(ports.staticGrid, {3});
         SetPorts(ports.forbiddenGrid, {4, 5});
+        WireLog wire(Sim());
         form->RoleButton(TableForm::Role::Edit)->click();
         ASSERT_TRUE(WaitFor([&] { return form->Idle(); })) << c.window;
         ASSERT_EQ(sent.Writes().size(), 1u) << c.window;
         EXPECT_EQ(sent.Writes().front().size(), 2) << c.window << ": " << Text(sent.Writes());
         const QString entry = VendorOid(QLatin1String(c.entry));
+        // On the wire: the one request holds the static and forbidden ports, never the
+        // dynamic ones (which the window's own list of writes would not show).
+        const QList<WireLog::Request> sets = wire.Sets();
+        ASSERT_EQ(sets.size(), 1) << c.window << ":\n" << wire.Text().toStdString();
+        EXPECT_EQ(sets.front().Oids(), QStringList({entry + c.staticColumn + ".10", entry + c.forbiddenColumn + ".10"}))
+            << c.window;
+        EXPECT_FALSE(sets.front().Has(entry + c.dynamicColumn + ".10")) << c.window;
         EXPECT_EQ(Stored(Sim(), entry + c.staticColumn + ".10"), PortBitmap({3})) << c.window;
         EXPECT_EQ(Stored(Sim(), entry + c.forbiddenColumn + ".10"), PortBitmap({4, 5})) << c.window;
         EXPECT_EQ(Stored(Sim(), entry + c.dynamicColumn + ".10"), PortBitmap({1, 2})) << c.window;

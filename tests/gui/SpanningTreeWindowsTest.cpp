@@ -3,6 +3,7 @@
 #include "DedicatedWindowHarness.h"
 
 #include "support/DialogRecorder.h"
+#include "support/WireLog.h"
 #include "windows/system/ProgressForm.h"
 #include "windows/system/STP_Info.h"
 #include "windows/system/SpanningTreeAlgorithmForm.h"
@@ -84,11 +85,13 @@ TEST_F(SpanningTreeWindows, AlgorithmSetAsksAndCoversOnlyAChangeToEnabled)
         int questions;
         int progressWindows;
         const char* stored;
+        const char* sent;      // the one state written, or null for no write at all
     } cases[] = {
-        {"enabled again", "3", "enabled", DialogButton::Ok, 0, 0, "3"},
-        {"disabled", "3", "disabled", DialogButton::Ok, 0, 0, "2"},
-        {"enabling cancelled", "2", "enabled", DialogButton::Cancel, 1, 0, "2"},
-        {"enabling", "2", "enabled", DialogButton::Ok, 1, 1, "3"},
+        {"enabled again", "3", "enabled", DialogButton::Ok, 0, 0, "3", nullptr},
+        {"disabled", "3", "disabled", DialogButton::Ok, 0, 0, "2", "2"},
+        {"disabled again", "2", "disabled", DialogButton::Ok, 0, 0, "2", "2"},
+        {"enabling cancelled", "2", "enabled", DialogButton::Cancel, 1, 0, "2", nullptr},
+        {"enabling", "2", "enabled", DialogButton::Ok, 1, 1, "3", "3"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Sim().Set(kState, QStringLiteral("i"), QString::fromLatin1(c.before)).Ok()) << c.what;
@@ -97,9 +100,18 @@ TEST_F(SpanningTreeWindows, AlgorithmSetAsksAndCoversOnlyAChangeToEnabled)
         EXPECT_EQ(form->lbSTPState->text(), form->ComboBox1->currentText()) << c.what;
         DialogRecorder dialogs(c.answer);
         ProgressCloser progress;
+        WireLog wire(Sim());
         Choose(*form, "ComboBox1", QString::fromLatin1(c.chosen));
         Click(*form, "SetButton");
         ASSERT_TRUE(WaitFor([&] { return form->Idle(); })) << c.what;
+        const QList<WireLog::Request> sets = wire.Sets();
+        if (c.sent) {
+            ASSERT_EQ(sets.size(), 1) << c.what << ":\n" << wire.Text().toStdString();
+            EXPECT_EQ(sets.front().Oids(), QStringList{kState}) << c.what;
+            EXPECT_EQ(sets.front().Value(kState), c.sent) << c.what;
+        } else {
+            EXPECT_TRUE(sets.isEmpty()) << c.what << ":\n" << wire.Text().toStdString();
+        }
         EXPECT_EQ(dialogs.Count(), c.questions) << c.what;
         if (c.questions) {
             EXPECT_EQ(dialogs.LastText(), "To enable STP may take a long time. Do you want to go on?");

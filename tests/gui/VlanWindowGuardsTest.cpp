@@ -4,6 +4,7 @@
 #include "VlanWindowHarness.h"
 
 #include "support/DialogRecorder.h"
+#include "support/WireLog.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST_F(VlanWindowsOnASlowDevice, ButtonsAndCloseWaitForTheWalk)
 {
     const struct {
         const char* window;
-        const char* button;    // null: none to press
+        const char* button;    // null: Set's handler, called directly (the button is off without a row)
         const char* message;
         bool refusesClose;
         const char* stop;      // null: no Stop button
@@ -37,11 +38,13 @@ TEST_F(VlanWindowsOnASlowDevice, ButtonsAndCloseWaitForTheWalk)
         form->show();
         ASSERT_TRUE(WaitFor([&] { return form->Binding()->busy(); })) << c.window;
         WriteRecorder sent(form->Binding());
-        if (c.button) {
-            dialogs.Clear();
+        WireLog wire(Sim());
+        dialogs.Clear();
+        if (c.button)
             Click(*form, c.button);
-            EXPECT_EQ(dialogs.LastText(), c.message) << c.window;
-        }
+        else
+            form->EditClick();
+        EXPECT_EQ(dialogs.LastText(), c.message) << c.window;
         if (c.refusesClose) {
             dialogs.Clear();
             form->close();
@@ -54,6 +57,7 @@ TEST_F(VlanWindowsOnASlowDevice, ButtonsAndCloseWaitForTheWalk)
         form->close();
         EXPECT_FALSE(form->isVisible()) << c.window;
         EXPECT_TRUE(sent.Writes().empty()) << c.window << ": " << Text(sent.Writes());
+        EXPECT_TRUE(wire.Sets().isEmpty()) << c.window << ":\n" << wire.Text().toStdString();
     }
 }
 

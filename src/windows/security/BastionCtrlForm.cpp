@@ -93,10 +93,11 @@ void TBastionCtrlForm::btnSetClick()
         std::swap(order[0], order[1]);
     order.append({ckMode, BastionControl::Mode});
     order.append({ckAlarm, AlarmState});
-    // One request per ticked field; the first refusal ends the sequence.
+    // One request per ticked field; the first refusal ends the sequence and its error
+    // stays in the status line (a read would replace it).
     for (const auto& [check, variable] : order) {
         if (check->isChecked() && !Write(binding, [this, v = variable] { ExcludeAllBut({v}); }))
-            break;
+            return;
     }
     Refresh();
 }
