@@ -121,17 +121,11 @@ bool TSNMPEditorPanel::SetCheckedRows(QPushButton* clicked)
     {
         Restore restore {*binding, access, wasSynchronous};
         try {
-            binding->PrepareWrite();
-            for (int i = 0; i < rows.RowCount() && i < vars.Count(); ++i) {
-                if (!rows.Row(i).checkBox->isChecked())
-                    vars.Entry(i).Access |= Access::Excluded;
-                else if (rows.RowIsEmpty(i))
-                    anyEmpty = true;
-            }
             // A new row's typed keys make its instance: "-1" would go out as 4294967295.
             for (int i = 0; i < rows.RowCount() && i < vars.Count() && !refused; ++i) {
+                // An Add dialog ticks the key rows; an Edit leaves the listed row's key alone.
                 auto* edit = qobject_cast<QLineEdit*>(rows.Row(i).valueControl);
-                if (!rows.IsKeyRow(i) || !edit || !edit->isEnabled())
+                if (!rows.IsKeyRow(i) || !edit || !rows.Row(i).checkBox->isChecked())
                     continue;
                 const QString problem = KeyRanges::Problem(vars.Entry(i), edit->text());
                 if (!problem.isEmpty()) {
@@ -139,6 +133,15 @@ bool TSNMPEditorPanel::SetCheckedRows(QPushButton* clicked)
                     edit->setFocus();
                     refused = true;
                 }
+            }
+            if (refused)
+                return false;
+            binding->PrepareWrite();
+            for (int i = 0; i < rows.RowCount() && i < vars.Count(); ++i) {
+                if (!rows.Row(i).checkBox->isChecked())
+                    vars.Entry(i).Access |= Access::Excluded;
+                else if (rows.RowIsEmpty(i))
+                    anyEmpty = true;
             }
             for (int row : rows.notEmptyRows) {
                 if (!refused && row >= 0 && row < rows.RowCount() && rows.RowIsEmpty(row)) {

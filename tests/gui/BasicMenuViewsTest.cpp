@@ -6,6 +6,7 @@
 #include "ViewTestDriver.h"
 
 #include "platform/ListView.h"
+#include "platform/StatusBar.h"
 #include "support/DialogRecorder.h"
 #include "views/ConfigFormUnit.h"
 
@@ -290,5 +291,154 @@ const ListCase kListCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Menus, ListAddDelete, ::testing::ValuesIn(kListCases),
                          [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.item); });
+
+// A typed index outside its range is refused in the Add dialog with one message, the
+// dialog stays open with what was typed, and nothing reaches the device ("-1" once went
+// out as instance 4294967295).
+TEST_F(BasicMenuViews, AddDialogRefusesIndexesOutsideTheirRange)
+{
+    const struct {
+        const char* item;
+        int keyRow;
+        std::vector<Field> others;
+        QString column;   // a column of the row, without the instance
+    } views[] = {
+        {"MailReceiverTable1", 0, {{1, "ops@example.com"}}, kVendor + ".12.29.3.1.1.2"},
+        {"TrustedHostTable1", 0, {{1, "203.0.113.9"}, {2, "255.255.255.255"}}, kVendor + ".12.1.2.10.1.1.2"},
+    };
+    const struct {
+        const char* text;
+        const char* message;
+    } keys[] = {
+        {"-1", "must be a number from 0 to "},
+        {"", "is empty. Enter a number from 0 to "},
+        {"4294967296", "must be a number from 0 to "},
+        {"five", "must be a number from 0 to "},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.item);
+        for (const auto& k : keys) {
+            SCOPED_TRACE(k.text);
+            DialogRecorder dialogs;
+            bool stayedOpen = false;
+            QString typed;
+            QString dialogStatus;
+            Drive(v.item, [&](TConfigForm* view) {
+                if (!view || !view->HasRead())
+                    return false;
+                ModalDriver dialog("AddDialog", [&](QDialog* d) {
+                    std::vector<Field> fields = v.others;
+                    fields.push_back({v.keyRow, k.text});
+                    Fill(d, fields);
+                    d->findChild<QPushButton*>("btnSetChecked")->click();
+                    for (StatusBar* bar : d->findChildren<StatusBar*>())
+                        dialogStatus += bar->SimpleText();
+                    stayedOpen = d->isVisible();
+                    if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("edRow%1").arg(v.keyRow)))
+                        typed = edit->text();
+                });
+                view->findChild<QPushButton*>("btnAdd")->click();
+                EXPECT_TRUE(dialog.Ran());
+                return true;
+            });
+            ASSERT_EQ(dialogs.Count(), 1) << dialogs.LastText().toStdString() << dialogStatus.toStdString();
+            EXPECT_TRUE(dialogs.LastText().contains(QString::fromLatin1(k.message))) << dialogs.LastText().toStdString();
+            EXPECT_TRUE(stayedOpen);
+            EXPECT_EQ(typed, QString::fromLatin1(k.text));
+            for (const char* instance : {"4294967295", "0"}) {
+                const QString stored = Sim().Get(v.column + QLatin1Char('.') + QString::fromLatin1(instance));
+                EXPECT_TRUE(stored.isEmpty() || stored.startsWith("No Such")) << instance << ": " << stored.toStdString();
+            }
+        }
+    }
+}
+
+// A typed text the device cannot take (a tab, a line break, more than a DisplayString
+// holds) is refused with its reason in the status line before anything is sent; a text
+// beyond Latin-1 goes out as UTF-8 and reads back as typed.
+TEST_F(BasicMenuViews, AddDialogRefusesTextsTheDeviceCannotTake)
+{
+    const QString column = kVendor + ".12.29.3.1.1.2";
+    const struct {
+        const char* name;
+        QString text;
+        const char* status;   // in the view's status line; null: stored
+    } cases[] = {
+        {"Tab", QStringLiteral("ops\t@example.com"), "the text holds a tab (at position 4)"},
+        {"LineFeed", QStringLiteral("ops@example.com\n"), "the text holds a line break (at position 16)"},
+        {"TooLong", QString(300, QLatin1Char('x')), "the text is 300 octets long; the device takes at most 255."},
+        {"Utf8", QString::fromUtf8("b\xC3\xBCro@example.com"), nullptr},
+    };
+    int index = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString instance = QString::number(++index);
+        DialogRecorder dialogs;
+        QString dialogStatus;
+        Drive("MailReceiverTable1", [&](TConfigForm* view) {
+            if (!view || !view->HasRead())
+                return false;
+            ModalDriver dialog("AddDialog", [&](QDialog* d) {
+                Fill(d, {{0, instance.toLatin1().constData()}});
+                if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("edRow1")))
+                    edit->setText(c.text);
+                if (auto* check = d->findChild<QCheckBox*>(QStringLiteral("cbRow1")); check && !check->isChecked())
+                    check->click();
+                d->findChild<QPushButton*>("btnSetChecked")->click();
+                for (StatusBar* bar : d->findChildren<StatusBar*>())
+                    dialogStatus += bar->SimpleText() + QLatin1Char('|');
+            });
+            view->findChild<QPushButton*>("btnAdd")->click();
+            EXPECT_TRUE(dialog.Ran());
+            return true;
+        });
+        EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
+        const QString stored = Sim().Get(column + QLatin1Char('.') + instance);
+        if (c.status) {
+            // The dialog stays open with its status line saying why.
+            EXPECT_TRUE(dialogStatus.contains(QString::fromLatin1(c.status))) << dialogStatus.toStdString();
+            EXPECT_TRUE(stored.isEmpty() || stored.startsWith("No Such")) << stored.toStdString();
+        } else {
+            EXPECT_EQ(Sim().Get(column + QLatin1Char('.') + instance, {"-Ox"}).remove(QLatin1Char(' ')).remove(QLatin1Char('\n')).toUpper(),
+                      QString::fromLatin1(c.text.toUtf8().toHex().toUpper()));
+        }
+    }
+}
+
+// One bad value in a field limited to 1-65535 says so once: when the focus leaves the
+// field for the Set button, and not again when the button is clicked.
+TEST_F(BasicMenuViews, OneBadValueGivesOneMessage)
+{
+    DialogRecorder dialogs;
+    QString before;
+    Drive("BasicManagement1", [&](TConfigForm* view) {
+        if (!view || !view->HasRead())
+            return false;
+        auto* edit = view->findChild<QLineEdit*>(QStringLiteral("edRow4"));
+        auto* set = view->findChild<QPushButton*>("btnSetChecked");
+        if (!edit || !set) {
+            ADD_FAILURE() << "no field or no Set button";
+            return true;
+        }
+        view->activateWindow();
+        edit->setFocus(Qt::TabFocusReason);
+        if (!WaitFor([edit] { return edit->hasFocus(); }, 2000)) {
+            ADD_FAILURE() << "the field never had the focus";
+            return true;
+        }
+        before = edit->text();
+        edit->setText(QStringLiteral("70000"));
+        if (auto* check = view->findChild<QCheckBox*>(QStringLiteral("cbRow4")); check && !check->isChecked())
+            check->click();
+        // A mouse press on the button takes the focus first, then clicks.
+        set->setFocus(Qt::MouseFocusReason);
+        WaitFor([] { return false; }, 200);
+        set->click();
+        WaitFor([] { return false; }, 200);
+        return true;
+    });
+    ASSERT_EQ(dialogs.Count(), 1) << dialogs.LastText().toStdString();
+    EXPECT_EQ(dialogs.LastText(), " Please enter a number between 1 and 65535!");
+}
 
 } // namespace
