@@ -7,6 +7,7 @@
 #include "platform/Catalogs.h"
 #include "platform/Dialogs.h"
 #include "platform/KvException.h"
+#include "platform/ScreenFit.h"
 #include "platform/StatusBar.h"
 #include "snmp/Engine.h"
 #include "values/KvOptionList.h"
@@ -192,6 +193,9 @@ void DedicatedForm::ReadFinished(KvSNMPRequest2Controls& sender, const KvSNMPErr
     ReadEnded(binding, record);
     if (!m_freed)
         RefusalMemory::PutBack(*this);
+    // A list that fitted its columns to the rows may have widened the window.
+    if (isVisible())
+        ScreenFit::KeepOnScreen(this);
 }
 
 void DedicatedForm::ReadEnded(KvSNMPRequest2Edits&, const KvSNMPError&) {}
