@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/KvException.h"
 #include "platform/StatusBar.h"
+#include "platform/StatusHold.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -167,6 +168,14 @@ void KvSNMPRequest2Controls::ShowStatus(const QString& message)
     }
     const QString line = FillTemplate(templ, message, request.Vars.Name,
                                       QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    // A refused write's error outlives the reads after it; a newer write's result replaces it.
+    // (A memo keeps every line anyway.)
+    QObject* target = m_memo ? nullptr : m_statusBar ? static_cast<QObject*>(m_statusBar.data()) : m_statusPanel.data();
+    if (target && StatusHold::IsHeld(target)) {
+        if (m_operation == 0)
+            return;
+        StatusHold::Release(target);
+    }
     if (m_memo) {
         m_memo->appendPlainText(line);
     } else if (m_statusBar) {
@@ -212,11 +221,22 @@ void KvSNMPRequest2Controls::ReadFailed(const KvSNMPError& error)
 
 void KvSNMPRequest2Controls::ReportWriteResult(const KvSNMPError& result)
 {
+    const std::weak_ptr<bool> alive = m_alive;
     if (m_writeResultHandler)
         m_writeResultHandler(*this, result);
     else
         OnWriteResult(result);
+    if (result.Code == 0 || Gone(alive))
+        return;
+    // The refusal is in the status line (also where a message box told it) and stays there
+    // until the user's next action.
+    m_operation = 1;
+    ShowStatus(result.Message);
+    if (!m_memo)
+        StatusHold::Hold(m_statusBar ? static_cast<QObject*>(m_statusBar.data()) : m_statusPanel.data());
 }
+
+
 
 void KvSNMPRequest2Controls::ReportReadEnd(const KvSNMPError& record)
 {

@@ -4,9 +4,11 @@
 #include "snmp/SnmpConvert.h"
 #include "snmp/UISnmpVar.h"
 #include "values/KvDateTime.h"
+#include "values/MacText.h"
 #include "values/TextForms.h"
 
 #include <QStringList>
+#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -173,9 +175,20 @@ QByteArray TextToBytes(const QString& text, int type)
     case Syntax::OctetString:
     case Syntax::Opaque:
     case Syntax::HexString:
-    case Syntax::MacAddress:
     case Syntax::Ipv6Address:
         return HexToBytes(text);
+    case Syntax::MacAddress: {
+        // A separated form is its twelve digits; anything else but hex digits and blanks is
+        // refused rather than read as 0 digits (another address).
+        const QString digits = MacToDigits(text);
+        if (!digits.isNull())
+            return HexToBytes(digits);
+        for (const QChar c : text) {
+            if (c != QLatin1Char(' ') && !std::isxdigit(c.unicode() < 128 ? int(c.unicode()) : 0))
+                RaiseKvError(BadValue);
+        }
+        return HexToBytes(text);
+    }
     case Syntax::IpAddress:
     case Syntax::NsapAddress:
         return DottedQuadBytes(text);

@@ -5,6 +5,7 @@
 #include "platform/KvException.h"
 #include "values/KvDateTime.h"
 #include "values/KvOptionList.h"
+#include "values/MacText.h"
 #include "values/TextForms.h"
 
 #include <QStringDecoder>
@@ -217,6 +218,24 @@ std::int64_t IntegerOrRaise(const QString& text, std::int64_t minimum, std::uint
     if (!ParseInteger(text, minimum, maximum, v))
         RaiseKvError(BadSyntax);
     return v;
+}
+
+// The hex digits a MAC address goes out as: a separated form is taken apart here, since
+// the separators read as 0 digits would send another address; a text with any other
+// character than hex digits and blanks is refused.
+QString MacWireDigits(const QString& text)
+{
+    QString bare = text;
+    bare.remove(QLatin1Char(' '));
+    const QString digits = MacToDigits(bare);
+    if (!digits.isNull())
+        return digits;
+    for (const QChar c : bare) {
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+              || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))))
+            RaiseKvError(BadSyntax);
+    }
+    return bare;
 }
 
 std::uint64_t Counter64OrRaise(const QString& text)
@@ -457,11 +476,14 @@ void TextToVb(const KvSNMPVar& entry, const QString& value, SnmpVb& vb)
     case Syntax::Bits:
     case Syntax::OctetString:
     case Syntax::Opaque:
-    case Syntax::MacAddress:
     case Syntax::Ipv6Address:
     case Syntax::HexString:
         vb.Type = type == Syntax::Opaque ? WireType::Opaque : WireType::OctetString;
         vb.Octets = HexToBytes(text);
+        break;
+    case Syntax::MacAddress:
+        vb.Type = WireType::OctetString;
+        vb.Octets = HexToBytes(MacWireDigits(text));
         break;
     default:
         RaiseKvError(BadSyntax);
@@ -646,7 +668,7 @@ QString EncodeIndex(const KvSNMPVar& entry, bool lastImplied)
     case Syntax::MacAddress:
     case Syntax::Ipv6Address: {
         const qsizetype need = entry.Type == Syntax::MacAddress ? 6 : 16;
-        const QByteArray octets = HexToBytes(value);
+        const QByteArray octets = HexToBytes(entry.Type == Syntax::MacAddress ? MacWireDigits(value) : value);
         if (octets.size() >= need)
             AppendOctets(out, octets.left(need), false);
         break;

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Tag.h"
 #include "values/KvNumList.h"
+#include "values/MacText.h"
 #include "values/TextForms.h"
 
 #include <QApplication>
@@ -93,17 +94,7 @@ bool IsIPv4(const QString& text)
 
 bool IsMac(const QString& text)
 {
-    if (text.size() == 12)
-        return AllHex(text);
-    const QChar separator = text.contains(QLatin1Char('-')) ? QLatin1Char('-') : QLatin1Char('.');
-    const QStringList groups = text.split(separator);
-    if (groups.size() != 6)
-        return false;
-    for (const QString& g : groups) {
-        if (g.size() != 2 || !AllHex(g))
-            return false;
-    }
-    return true;
+    return !MacToDigits(text).isNull();
 }
 
 int OddDigit(QChar c)
@@ -298,19 +289,21 @@ bool KvEditConstraint::IsValidAddress(AddressKind kind, const QString& text)
     case akMac:
         return IsMac(text);
     case akMacMulticast: {
-        if (!IsMac(text) || OddDigit(text[1]) != 1)
+        const QString digits = MacToDigits(text);
+        if (digits.isNull() || OddDigit(digits[1]) != 1)
             return false;
         bool broadcast = true;
-        for (QChar c : text) {
-            if (IsHexDigit(c) && c.toUpper() != QLatin1Char('F'))
+        for (QChar c : digits) {
+            if (c.toUpper() != QLatin1Char('F'))
                 broadcast = false;
         }
-        return !broadcast && text.mid(2).count(QLatin1Char('0')) <= 9;
+        return !broadcast && digits.mid(2).count(QLatin1Char('0')) <= 9;
     }
     case akMacUnicast: {
-        if (!IsMac(text) || OddDigit(text[1]) != 0)
+        const QString digits = MacToDigits(text);
+        if (digits.isNull() || OddDigit(digits[1]) != 0)
             return false;
-        return text.count(QLatin1Char('0')) != 12;
+        return digits.count(QLatin1Char('0')) != 12;
     }
     }
     return false;
@@ -637,6 +630,17 @@ void KvEditConstraint::ValidateOnExit(QWidget* sender)
         if (!message.isEmpty()) {
             Fail(edit, message);
             return;
+        }
+        // A MAC address typed with separators shows (and goes out) as its twelve digits.
+        if (e->addressKind >= akMac && (e->conversion == QLatin1Char('s') || e->conversion == QLatin1Char('h'))) {
+            const QString digits = MacToDigits(text);
+            if (!digits.isNull() && digits != text)
+                edit->setText(digits);
+            if (!edit)
+                return;
+            e = FindEntry(edit);
+            if (!e)
+                return;
         }
     }
 

@@ -3,9 +3,11 @@
 #include "SNMPEditorPanel.h"
 #include "MsgPanel.h"
 #include "SNMPListViewPanel.h"
+#include "SNMPPanel.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "platform/Application.h"
 #include "platform/KvException.h"
+#include "platform/ScreenFit.h"
 #include "platform/Tag.h"
 #include "snmp/Engine.h"
 
@@ -14,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +63,12 @@ void TConfigForm::PostRefresh()
 void TConfigForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Wide enough for its caption (the title bar's buttons take about 120 pixels more),
+    // within the 800 pixels of every view.
+    const int captionWidth = fontMetrics().horizontalAdvance(windowTitle()) + 120;
+    if (width() < captionWidth && width() < TSNMPPanel::kMaxClientWidth)
+        resize(std::min(captionWidth, int(TSNMPPanel::kMaxClientWidth)), height());
+    ScreenFit::KeepOnScreen(this);
     // The refresh posted at creation waits for the window to be shown.
     if (m_refreshPending)
         PostRefresh();

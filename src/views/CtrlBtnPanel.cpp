@@ -1,6 +1,7 @@
 #include "CtrlBtnPanel.h"
 
 #include "platform/Paths.h"
+#include "platform/StatusHold.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,6 +51,7 @@ QPushButton* TCtrlBtnPanel::AddButton(const char* name, const QString& caption, 
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
+    connect(button, &QPushButton::pressed, this, [] { StatusHold::UserAction(); });
     // The glyph is looked for where the module runs, as the installation places it.
     const QString path = NativePath(QDir::currentPath() + glyphFile);
     if (QFileInfo::exists(path)) {

@@ -54,6 +54,15 @@ TEditsPanel::TEditsPanel(QWidget* parent, KvSNMPRequest2Edits* binding) : QFrame
     m_host->setObjectName(QStringLiteral("RowsHost"));
     m_scrollBox->setWidget(m_host);
 
+    // A value the user changes (typed, or another option chosen; never one read or set in
+    // code) is meant to be sent: its row is ticked, as a click on its box would.
+    const auto changedByUser = [this](int row) {
+        QCheckBox* box = Row(row).checkBox;
+        if (!box->isEnabled() || box->isChecked())
+            return;
+        box->setChecked(true);
+        CheckClicked();
+    };
     const KvSNMPVarList& vars = binding->request.Vars;
     m_rows.resize(std::size_t(vars.Count()));
     for (int i = 0; i < vars.Count(); ++i) {
@@ -76,12 +85,14 @@ TEditsPanel::TEditsPanel(QWidget* parent, KvSNMPRequest2Edits* binding) : QFrame
             combo->setObjectName(QStringLiteral("cbxRow%1").arg(i));
             row.valueControl = combo;
             connect(combo, &QComboBox::currentIndexChanged, this, [this] { RunGuarded([this] { ApplyComboRules(); }); });
+            connect(combo, &QComboBox::activated, this, [i, changedByUser] { RunGuarded([i, changedByUser] { changedByUser(i); }); });
         } else {
             auto* edit = new QLineEdit(m_host);
             edit->setObjectName(QStringLiteral("edRow%1").arg(i));
             edit->installEventFilter(this);
             FollowReadableForm(edit, ReadableFormOf(var.Oid, var.Type));
             row.valueControl = edit;
+            connect(edit, &QLineEdit::textEdited, this, [i, changedByUser] { RunGuarded([i, changedByUser] { changedByUser(i); }); });
         }
         row.label->setBuddy(row.valueControl);
         BindRow(i);

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 TListViewPanel::TListViewPanel(QWidget* parent, KvSNMPRequest2Edits* binding) : QFrame(parent)
@@ -43,11 +44,13 @@ void TListViewPanel::ArrangeCtrlBtn(TCtrlBtnPanel* panel)
 
 QSize TListViewPanel::PanelSize() const
 {
-    qsizetype characters = 0;
-    for (int c = 0; c < m_listView->ColumnCount(); ++c)
-        characters += m_listView->ColumnCaption(c).size();
-    const int width = int(std::min<qsizetype>(8 * characters + 2 * m_listView->frameWidth(), 450));
-    return QSize(width, 350);
+    // Wide enough for every shown column as it is measured now (the captions before the
+    // first read, the rows after it) and the scroll bar; the view window cuts the whole at
+    // 800 pixels, and the list scrolls beyond.
+    int width = 2 * m_listView->frameWidth() + m_listView->verticalScrollBar()->sizeHint().width() + 4;
+    for (int c : m_listView->ShownColumns())
+        width += m_listView->columnWidth(c);
+    return QSize(std::min(width, 800), 350);
 }
 
 QString TListViewPanel::RowHint(int row) const

@@ -29,8 +29,8 @@ public:
     bool HasAddStatus() const { return addStatusRow >= 0 && !addStatusValue.isNull(); }
     bool HasDeleteStatus() const { return deleteStatusRow >= 0 && !deleteStatusValue.isNull(); }
 
-    // 8 pixels per character of all column captions and the borders, at most 450 wide;
-    // 350 high.
+    // The shown columns' widths, the borders and the scroll bar, at most 800 wide (the
+    // list scrolls beyond); 350 high.
     QSize PanelSize() const;
 
     // The hint of a row: per shown column the caption padded to the longest caption, two

@@ -5,10 +5,12 @@
 #include "EditsPanel.h"
 #include "ListViewPanel.h"
 #include "binding/KvSNMPRequest2Edits.h"
+#include "binding/ListPlace.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/KvException.h"
 #include "platform/ListView.h"
+#include "platform/ScreenFit.h"
 #include "platform/Tag.h"
 #include "platform/ViewerAgentAddress.h"
 
@@ -23,11 +25,26 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <map>
+#include <optional>
 
 namespace {
 
 // How long Edit waits for a running walk to stop.
 constexpr int kEditWaitMs = 1000;
+
+// Per panel: where the user was before a write, found again once the re-read after it has
+// ended; and whether the window has grown to its first rows.
+struct PanelMemory {
+    std::optional<ListPlace> placeAfterWrite;
+    bool grownToRows = false;
+};
+
+std::map<const TSNMPListViewPanel*, PanelMemory>& Memories()
+{
+    static std::map<const TSNMPListViewPanel*, PanelMemory> memories;
+    return memories;
+}
 
 } // namespace
 
@@ -78,6 +95,7 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* parent, KvSNMPRequest2Edits* bin
 
 TSNMPListViewPanel::~TSNMPListViewPanel()
 {
+    Memories().erase(this);
     ReleaseBinding();
     // The children go after this: the list's last signals must not reach the buttons.
     ListView* list = m_listPanel->listView();
@@ -175,6 +193,17 @@ void TSNMPListViewPanel::ReadEnded()
     m_walking = false;
     CtrlBtnPanel()->btnStop->setEnabled(false);
     UpdateCount();
+    // The first rows measure the columns: the window grows to them once (never shrinks).
+    PanelMemory& memory = Memories()[this];
+    if (!memory.grownToRows && m_listPanel->listView()->ItemCount() > 0 && isVisible()) {
+        memory.grownToRows = true;
+        Resize();
+    }
+    if (memory.placeAfterWrite && m_binding && !m_binding->busy()) {
+        const ListPlace place = *memory.placeAfterWrite;
+        memory.placeAfterWrite.reset();
+        RestorePlace(*m_listPanel->listView(), place);
+    }
     UpdateRowButtons();
 }
 
@@ -237,6 +266,8 @@ void TSNMPListViewPanel::RunRowDialog(bool add, QWidget* sender)
     if (!binding)
         return;
     TEditsPanel& rows = *m_editsPanel;
+    // The re-read after the dialog comes back to this row and scroll position.
+    const ListPlace place = RememberPlace(*binding, *m_listPanel->listView());
     if (add && beforeAdd)
         beforeAdd(sender);
     if (!add && beforeEdit)
@@ -268,6 +299,7 @@ void TSNMPListViewPanel::RunRowDialog(bool add, QWidget* sender)
         dialog.resize(std::min(size.width(), kMaxClientWidth), std::min(size.height(), kMaxClientHeight));
         if (owner)
             dialog.move(owner->frameGeometry().center() - dialog.rect().center());
+        ScreenFit::KeepOnScreen(&dialog);
     };
     layout->addWidget(frame);
     QWidget* previousOwner = binding->Owner();
@@ -390,6 +422,7 @@ void TSNMPListViewPanel::RunRowDialog(bool add, QWidget* sender)
         afterAdd(sender);
     if (!add && afterEdit)
         afterEdit(sender);
+    Memories()[this].placeAfterWrite = place;
     // A bulk edit reads the table again once its rows are written.
     if (!m_bulk)
         RefreshClick();
@@ -426,6 +459,7 @@ void TSNMPListViewPanel::DeleteClick()
         return;
     for (int i = 0; i < vars.Count() && std::size_t(i) < access.size(); ++i)
         vars.Entry(i).Access = access[std::size_t(i)];
+    Memories()[this].placeAfterWrite = RememberPlace(*binding, *m_listPanel->listView());
     RefreshClick();
     if (m_binding)
         m_binding->synchronous = wasSynchronous;

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/KvException.h"
+#include "platform/ScreenFit.h"
 #include "platform/StatusBar.h"
 
 #include <QApplication>
@@ -143,6 +144,8 @@ void TSNMPPanel::CentreOnMainWindow(QWidget* window)
         area = screen->availableGeometry();
     if (area.isValid())
         window->move(area.center() - window->rect().center());
+    // A main window near a screen edge must not push the view beyond it.
+    ScreenFit::KeepOnScreen(window);
 }
 
 void TSNMPPanel::RefreshClick()

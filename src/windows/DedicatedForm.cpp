@@ -1,11 +1,13 @@
 #include "DedicatedForm.h"
 
+#include "DedicatedFormSteps.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "panel/PortUitFormUnit.h"
 #include "platform/Application.h"
 #include "platform/Catalogs.h"
 #include "platform/Dialogs.h"
 #include "platform/KvException.h"
+#include "platform/ScreenFit.h"
 #include "platform/StatusBar.h"
 #include "snmp/Engine.h"
 #include "values/KvOptionList.h"
@@ -40,6 +42,7 @@ DedicatedForm::~DedicatedForm()
 {
     FormClose();
     FreeBindings();
+    RefusalMemory::Forget(*this);
     // The controls are freed after this (as children of the widget), and clearing a list or
     // its selection then signals: no handler of the form, whose own parts are gone by now,
     // may run.
@@ -188,6 +191,11 @@ void DedicatedForm::ReadFinished(KvSNMPRequest2Controls& sender, const KvSNMPErr
     if (record.Code != 0)
         binding.OnReadError(record);
     ReadEnded(binding, record);
+    if (!m_freed)
+        RefusalMemory::PutBack(*this);
+    // A list that fitted its columns to the rows may have widened the window.
+    if (isVisible())
+        ScreenFit::KeepOnScreen(this);
 }
 
 void DedicatedForm::ReadEnded(KvSNMPRequest2Edits&, const KvSNMPError&) {}
@@ -222,6 +230,8 @@ bool DedicatedForm::Read(KvSNMPRequest2Edits& binding)
     }
     if (guarded && !binding.busy())
         m_ready = true;  // nothing went out, or it ended at once
+    if (!binding.busy() && !m_freed)
+        RefusalMemory::PutBack(*this);
     return started;
 }
 
@@ -257,8 +267,15 @@ bool DedicatedForm::Write(KvSNMPRequest2Edits& binding, const std::function<void
         compose();
     binding.request.Active = true;
     const Mode mode = ModeOf(binding);
-    if (mode == Mode::Synchronous)
-        return binding.WriteVariables(false, true);
+    // What the fields hold now comes back after the re-reads should the device refuse.
+    RefusalMemory::Forget(*this);
+    RefusalMemory::Typed typed = RefusalMemory::Capture(*this);
+    if (mode == Mode::Synchronous) {
+        const bool accepted = binding.WriteVariables(false, true);
+        if (!accepted)
+            RefusalMemory::Keep(*this, std::move(typed));
+        return accepted;
+    }
 
     m_writePending = true;
     m_writeCode = 0;
@@ -276,12 +293,16 @@ bool DedicatedForm::Write(KvSNMPRequest2Edits& binding, const std::function<void
     if (!sent) {
         if (mode == Mode::AsyncReady)
             m_ready = true;
+        RefusalMemory::Keep(*this, std::move(typed));
         return false;
     }
     const bool completed = WaitWhile([this] { return m_writePending; }, kWaitLimitMs);
     if (!completed && mode == Mode::AsyncReady)
         m_ready = true;
-    return completed && m_writeCode == 0;
+    const bool accepted = completed && m_writeCode == 0;
+    if (!accepted)
+        RefusalMemory::Keep(*this, std::move(typed));
+    return accepted;
 }
 
 // ---- handlers ------------------------------------------------------------------------
@@ -336,6 +357,7 @@ void DedicatedForm::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
+    FormLooks::ApplyReadOnlyLooks(*this);
     if (scaleForScreen)
         ScaleForScreen(*this);
     // Once the window is on screen: the first read lets the message loop run.
@@ -348,6 +370,7 @@ void DedicatedForm::showEvent(QShowEvent* event)
                 layout()->activate();
             resize(size().expandedTo(minimumSizeHint()));
         }
+        FormLooks::FitOnScreen(*this);
         Run([this] {
             if (!m_closing)
                 FormShow();

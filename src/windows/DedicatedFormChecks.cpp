@@ -3,6 +3,7 @@
 
 #include "FieldChecks.h"
 #include "platform/Dialogs.h"
+#include "values/MacText.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -49,5 +50,9 @@ bool DedicatedForm::CheckIPAddressText(QLineEdit* edit, const QString& message)
 
 bool DedicatedForm::CheckMACAddressText(QLineEdit* edit, const QString& message)
 {
-    return FieldChecks::IsMACAddressText(edit->text()) || Refuse(edit, message);
+    if (!FieldChecks::IsMACAddressText(edit->text()))
+        return Refuse(edit, message);
+    // What goes out is the twelve-digit form, and the field shows what went out.
+    edit->setText(MacToDigits(edit->text()));
+    return true;
 }

@@ -2,6 +2,7 @@
 // free controls of checks and rules, and the port grids.
 #include "DedicatedForm.h"
 
+#include "DedicatedFormSteps.h"
 #include "FormLayout.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "panel/PortUitFormUnit.h"
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -333,3 +335,82 @@ bool DedicatedForm::CheckPortSelection(const QString& message)
 {
     return PortsTicked() || Refuse(nullptr, message);
 }
+
+// ---- what a refused write leaves ---------------------------------------------------------
+
+namespace RefusalMemory {
+
+namespace {
+
+std::map<const DedicatedForm*, Typed>& Kept()
+{
+    static std::map<const DedicatedForm*, Typed> kept;
+    return kept;
+}
+
+bool IsFieldOf(const DedicatedForm& form, const QWidget* w)
+{
+    for (const DedicatedForm::Field& f : form.Fields()) {
+        if (f.control == w || f.check == w)
+            return true;
+    }
+    for (TPortUitForm* grid : form.PortGrids()) {
+        for (const QCheckBox* box : grid->portBoxes) {
+            if (box == w)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Typed Capture(const DedicatedForm& form)
+{
+    Typed typed;
+    for (const DedicatedForm::Field& f : form.Fields()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(f.control))
+            typed.texts.append({edit, edit->text()});
+        else if (auto* selector = qobject_cast<QComboBox*>(f.control))
+            typed.selections.append({selector, selector->currentIndex()});
+        if (f.check)
+            typed.ticks.append({f.check, f.check->isChecked()});
+    }
+    for (TPortUitForm* grid : form.PortGrids()) {
+        for (QCheckBox* box : grid->portBoxes)
+            typed.ticks.append({box, box->isChecked()});
+    }
+    return typed;
+}
+
+void Keep(const DedicatedForm& form, Typed typed)
+{
+    Kept()[&form] = std::move(typed);
+}
+
+void Forget(const DedicatedForm& form)
+{
+    Kept().erase(&form);
+}
+
+void PutBack(DedicatedForm& form)
+{
+    const auto it = Kept().find(&form);
+    if (it == Kept().end())
+        return;
+    const Typed typed = it->second;
+    for (const auto& [control, text] : typed.texts) {
+        if (IsFieldOf(form, control))
+            static_cast<QLineEdit*>(control)->setText(text);
+    }
+    for (const auto& [selector, index] : typed.selections) {
+        if (IsFieldOf(form, selector))
+            selector->setCurrentIndex(index);
+    }
+    for (const auto& [box, ticked] : typed.ticks) {
+        if (IsFieldOf(form, box))
+            box->setChecked(ticked);
+    }
+}
+
+} // namespace RefusalMemory

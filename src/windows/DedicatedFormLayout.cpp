@@ -1,14 +1,22 @@
 // The buttons and the frame of a dedicated window.
 #include "DedicatedForm.h"
 
+#include "DedicatedFormSteps.h"
 #include "FormLayout.h"
 #include "panel/PortUitFormUnit.h"
+#include "platform/ScreenFit.h"
+#include "platform/StatusHold.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFrame>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -19,6 +27,11 @@ QPushButton* DedicatedForm::Button(const char* name, const QString& caption, std
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
+    // A press is the user's next action: a refused write's error may go now.
+    connect(button, &QPushButton::pressed, this, [this] {
+        StatusHold::UserAction();
+        RefusalMemory::Forget(*this);
+    });
     if (handler)
         connect(button, &QPushButton::clicked, this, [this, handler = std::move(handler)] { Run(handler); });
     return button;
@@ -88,3 +101,45 @@ void DedicatedForm::ScaleForScreen(QWidget& window)
     window.adjustSize();
     window.resize(int(std::lround(window.width() * 1.25)), int(std::lround(window.height() * 1.25)));
 }
+
+namespace FormLooks {
+
+void ApplyReadOnlyLooks(QWidget& window)
+{
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        if (!edit->isReadOnly() || qobject_cast<QComboBox*>(edit->parentWidget()))
+            continue;
+        QPalette look = edit->palette();
+        look.setColor(QPalette::Text, Qt::black);
+        look.setColor(QPalette::Base, look.color(QPalette::Button));
+        edit->setPalette(look);
+        edit->setFocusPolicy(Qt::ClickFocus);
+    }
+}
+
+void FitOnScreen(QWidget& window)
+{
+    const QSize room = ScreenFit::Room(&window);
+    auto* frame = qobject_cast<QVBoxLayout*>(window.layout());
+    QWidget* client = window.findChild<QWidget*>(QStringLiteral("ClientPanel"), Qt::FindDirectChildrenOnly);
+    if (room.isValid() && frame && client) {
+        frame->activate();
+        const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+        if (least.width() > room.width() || least.height() > room.height()) {
+            // The whole client area scrolls; the status line stays in sight beneath it.
+            const QSize wanted = window.size();
+            auto* scroll = new QScrollArea(&window);
+            scroll->setObjectName(QStringLiteral("ClientScroll"));
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            delete frame->replaceWidget(client, scroll);
+            scroll->setWidget(client);
+            window.setMinimumSize(0, 0);
+            frame->activate();
+            window.resize(wanted.boundedTo(room));
+        }
+    }
+    ScreenFit::KeepOnScreen(&window);
+}
+
+} // namespace FormLooks

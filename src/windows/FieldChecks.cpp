@@ -1,5 +1,7 @@
 #include "FieldChecks.h"
 
+#include "values/MacText.h"
+
 namespace FieldChecks {
 
 namespace {
@@ -47,7 +49,7 @@ bool IsIPAddressText(const QString& text)
 
 bool IsMACAddressText(const QString& text)
 {
-    return IsHexText(text, 12);
+    return !MacToDigits(text).isNull();
 }
 
 bool IsHexText(const QString& text, int digits)

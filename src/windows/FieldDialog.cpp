@@ -3,6 +3,7 @@
 #include "DedicatedForm.h"
 #include "FormLayout.h"
 #include "platform/Dialogs.h"
+#include "platform/StatusHold.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@ FieldDialog::FieldDialog(DedicatedForm* form, const char* name) : QDialog(form),
     m_action = new QPushButton(this);
     m_action->setObjectName(QStringLiteral("btnSet"));
     m_action->setAutoDefault(false);
+    connect(m_action, &QPushButton::pressed, this, [] { StatusHold::UserAction(); });
     connect(m_action, &QPushButton::clicked, this, [this] { ActionClick(); });
 }
 

@@ -1,6 +1,7 @@
 #include "TableForm.h"
 
 #include "FormLayout.h"
+#include "DedicatedFormSteps.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "panel/PortUitFormUnit.h"
 #include "platform/Dialogs.h"
@@ -349,7 +350,12 @@ bool TableForm::WriteRow(const std::function<void()>& compose, bool refreshAfter
     const bool ok = Write(*m_table, compose);
     if (Closing())
         return ok;
-    if (ok ? refreshAfter : refreshAfterFailedWrite) {
+    if (!ok) {
+        // What the user typed stays, so that one thing can be corrected and sent again
+        // (the refusal stays in the status line); a re-read puts it back afterwards.
+        if (refreshAfterFailedWrite)
+            Refresh();
+    } else if (refreshAfter) {
         Refresh();
     } else {
         // The new-row state has no row selected.
@@ -368,6 +374,8 @@ void TableForm::Refresh()
         return;
     NewRowState();
     UpdateCount();
+    // The new-row state empties the fields: after a refusal they come back as typed.
+    RefusalMemory::PutBack(*this);
 }
 
 void TableForm::ReadEnded(KvSNMPRequest2Edits&, const KvSNMPError&)

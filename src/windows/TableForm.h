@@ -133,8 +133,8 @@ protected:
     bool RowStatusIs(const QString& label) const;
     // During compose: everything but the index columns and the Row Status left out.
     void ExcludeAllButKeyAndStatus();
-    // The common write of a row: compose, write, flags back; then a refresh after success
-    // (when asked) or the new-row state after a failure.
+    // The common write of a row: compose, write, flags back; after success a refresh (when
+    // asked, else the new-row state); a refusal keeps the fields as typed.
     bool WriteRow(const std::function<void()>& compose, bool refreshAfter = true);
     // The guard of the write buttons: `ready` in the AsyncReady mode.
     bool CanStart();

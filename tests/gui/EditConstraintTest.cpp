@@ -391,7 +391,8 @@ TEST_F(EditConstraint, AddressChecks)
         {akIPv6Multicast, "FF020000000000000000000000000001", true},
         {akMac, "00-01-02-03-04-05", true},  {akMac, "000102030405", true},     {akMac, "00.01.02.03.04.05", true},
         {akMac, "00-01.02-03-04-05", false}, {akMac, "00-01-02-03-04-0G", false}, {akMac, "0-01-02-03-04-055", false},
-        {akMac, "00:01:02:03:04:05", false},
+        {akMac, "00:01:02:03:04:05", true},  {akMac, "0001.0203.0405", true},     {akMac, "0001-0203-0405", false},
+        {akMac, "00:01:02:03:04:05:", false},
         {akMacMulticast, "01-00-5E-00-00-01", true}, {akMacMulticast, "01-00-00-00-00-00", false},
         {akMacMulticast, "FF-FF-FF-FF-FF-FF", false}, {akMacMulticast, "ff-ff-ff-ff-ff-fe", true},
         {akMacMulticast, "03000000000F", true},
@@ -401,6 +402,43 @@ TEST_F(EditConstraint, AddressChecks)
     for (const auto& c : cases)
         EXPECT_EQ(KvEditConstraint::IsValidAddress(c.kind, QString::fromLatin1(c.text)), c.valid)
             << int(c.kind) << " " << c.text;
+}
+
+// A MAC address typed with separators is shown, and later sent, as its twelve digits once
+// the field is left; a text that is no MAC address keeps the field's message.
+TEST_F(EditConstraint, SeparatedMacAddressesBecomeTheirTwelveDigits)
+{
+    const struct {
+        const char* format;
+        const char* typed;
+        const char* shown;   // null: refused with a message, the old text back
+    } cases[] = {
+        {"%s{M}", "00-11-22-33-44-55", "001122334455"},
+        {"%s{M}", "00:11:22:33:44:55", "001122334455"},
+        {"%s{M}", "00.11.22.33.44.55", "001122334455"},
+        {"%s{M}", "0011.2233.4455", "001122334455"},
+        {"%s{M}", "001122334455", "001122334455"},
+        {"%s{Mu}", "00:11:22:33:44:55", "001122334455"},
+        {"%s{Mm}", "01:00:5e:00:00:01", "01005e000001"},
+        {"%s{M}", "00-11:22-33-44-55", nullptr},
+        {"%s{M}", "00_11_22_33_44_55", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.typed);
+        dialogs.Clear();
+        edits[0]->clear();
+        constraint->Attach(QString::fromLatin1(c.format), edits[0]);
+        constraint->FindEntry(edits[0])->rememberedText = QStringLiteral("AAAAAAAAAAAA");
+        Leave(edits[0], QString::fromLatin1(c.typed), edits[1]);
+        if (c.shown) {
+            EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
+            EXPECT_EQ(edits[0]->text(), QLatin1String(c.shown));
+            EXPECT_EQ(constraint->FindEntry(edits[0])->rememberedText, QLatin1String(c.shown));
+        } else {
+            EXPECT_EQ(dialogs.Count(), 1);
+            EXPECT_EQ(edits[0]->text(), "AAAAAAAAAAAA");
+        }
+    }
 }
 
 TEST_F(EditConstraint, FailedFieldTakesTheFocusBackAlone)

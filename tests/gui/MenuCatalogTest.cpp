@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -250,9 +251,17 @@ TEST_P(EveryWindow, OpensReadsAndCloses)
         }
         return QString();
     };
+    QRect placed;
+    QRect screen;
+    QString focusedReadOnly;
     ModalStepper driver([&](QDialog* window) {
+        // As it opens: no read-only field has the focus.
+        if (auto* edit = qobject_cast<QLineEdit*>(window->focusWidget()); !opened && edit && edit->isReadOnly())
+            focusedReadOnly = edit->objectName();
         opened = true;
         caption = window->windowTitle();
+        placed = window->frameGeometry();
+        screen = window->screen()->availableGeometry();
         if (entry->kind != EntryKind::View) {
             // A window on the dedicated-window skeleton has read once its bindings are
             // idle; any other window (the about box) only opens and closes.
@@ -275,6 +284,11 @@ TEST_P(EveryWindow, OpensReadsAndCloses)
     form.menuItem(entry->itemName)->trigger();
     ASSERT_TRUE(opened);
     EXPECT_TRUE(driver.Done()) << "the window did not read within the time limit";
+    // On the test's 1366 x 768 screen, the window lies inside it once it has read.
+    EXPECT_EQ(screen, QRect(0, 0, 1366, 768));
+    EXPECT_TRUE(screen.contains(placed)) << "placed at " << placed.x() << "," << placed.y() << " size "
+                                         << placed.width() << "x" << placed.height();
+    EXPECT_TRUE(focusedReadOnly.isEmpty()) << "a read-only field has the focus: " << focusedReadOnly.toStdString();
     EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
     if (entry->kind == EntryKind::View) {
         EXPECT_EQ(caption, entry->title + ": 127.0.0.1");

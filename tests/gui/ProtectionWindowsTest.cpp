@@ -175,7 +175,7 @@ TEST_F(ProtectionWindows, IpMacBindingChecksItsFields)
     } cases[] = {
         {"192.0.2.300", "00005E005370", "Please input a valid ip", "edtIpAddr"},
         {"", "00005E005370", "Please input a valid ip", "edtIpAddr"},
-        {"192.0.2.112", "00-11-22-33-44-55", "Invalid MAC address", "edtMacAddr"},
+        {"192.0.2.112", "00-11:22-33-44-55", "Invalid MAC address", "edtMacAddr"},
         {"192.0.2.112", "", "Invalid MAC address", "edtMacAddr"},
         {"192.0.2.112", "00005E00537G", "Invalid MAC address", "edtMacAddr"},
     };
@@ -440,14 +440,15 @@ TEST_F(ProtectionWindows, ArpGatewayWithoutPortsIsAddedByItsStatusAlone)
     EXPECT_EQ(form->ListView1->ItemCount(), 3);
     EXPECT_TRUE(form->ListView1->ShownTable(false).header.contains("Ports"));
 
-    // With a port ticked the ports go too: refused here, and the window is back to a new row.
+    // With a port ticked the ports go too: refused here, and the fields keep what was typed.
     SetText(*form, "edtIpAddr", "192.0.2.4");
     SetText(*form, "edtMacAddr", "00005E005304");
     TickPorts(*form, {3});
     Click(*form, "btnAdd");
     EXPECT_FALSE(Exists(*sim, ArpColumn(4, "192.0.2.4", "00005E005304")));
     EXPECT_FALSE(form->StatusText().contains("Ok!")) << form->StatusText().toStdString();
-    EXPECT_TRUE(Control<QLineEdit>(*form, "edtIpAddr")->text().isEmpty());
+    // What was typed stays for another try.
+    EXPECT_EQ(Control<QLineEdit>(*form, "edtIpAddr")->text(), "192.0.2.4");
     EXPECT_EQ(AccessFlags(*form), flags);
     EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
 }
@@ -464,7 +465,7 @@ TEST_F(ProtectionWindows, GatewayAndPermitChecksRefuseWithTheirMessages)
         {"TARPSpoofingPreventMgmtForm", "192.0.2.", "00005E005305", {}, "Please input a valid   IP"},
         {"TARPSpoofingPreventMgmtForm", "192.0.2.x", "00005E005305", {}, "Please input a valid   IP"},
         {"TARPSpoofingPreventMgmtForm", "192.0.2.300", "00005E005305", {}, "Please input a valid IP"},
-        {"TARPSpoofingPreventMgmtForm", "192.0.2.5", "00-00-5E-00-53-05", {}, "Invalid MAC address"},
+        {"TARPSpoofingPreventMgmtForm", "192.0.2.5", "00-00:5E-00-53-05", {}, "Invalid MAC address"},
         {"TFilterDHCPPermitForm", "192.0.2.7", "00005E005305", {}, "Please select a certain portlist to configure!"},
         {"TFilterDHCPPermitForm", "192.0.2.", "00005E005305", {1}, "Please input a valid IP"},
         {"TFilterDHCPPermitForm", "192.0.2.7", "00005E0053", {1}, "Invalid MAC address"},

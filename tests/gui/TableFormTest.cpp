@@ -148,13 +148,14 @@ TEST_F(TableWindows, EveryWriteLeavesTheAccessFlagsAsTheyWere)
     } cases[] = {
         {"Add that the device refuses",
          [](TableForm& f) {
-             // Use DSCP goes with it: not writable. The window reads the list again.
+             // Use DSCP goes with it: not writable. The window reads the list again, and
+             // the refusal stays in the status line.
              SetText(f, "IPIDEdit", "200");
              Choose(f, "UseDSCPComBo", "disabled");
              Choose(f, "RowStatusComBo", "createAndGo");
              Click(f, "BT_Add");
          },
-         "Get: Ok!"},
+         "Set: "},
         {"Add without Use DSCP",
          [](TableForm& f) {
              SetText(f, "IPIDEdit", "201");

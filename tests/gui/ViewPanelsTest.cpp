@@ -180,7 +180,8 @@ TEST(ViewPanels, WindowIsNoLargerThan800By550)
     {
         TConfigForm form;
         TSNMPListViewPanel* panel = form.SetListView(NewBinding(form, IfXTableVars, 3, 1));
-        EXPECT_EQ(panel->ListViewPanel()->PanelSize(), QSize(450, 350));
+        // As wide as its many columns, up to the window's 800 pixels.
+        EXPECT_EQ(panel->ListViewPanel()->PanelSize(), QSize(800, 350));
         EXPECT_LE(form.width(), 800);
         EXPECT_LE(form.height(), 550);
         EXPECT_GE(form.width(), 450);

@@ -44,7 +44,7 @@ TEST(FieldChecks, MacAddressText)
         {"abcdefABCDEF", true},
         {"00005E00530", false},     // 11 characters
         {"00005E0053010", false},   // 13
-        {"00:00:5E:00:53:01", false},
+        {"00:00:5E:00:53:01", true},   // separated forms: see MacAddressForms
         {"00-00-5E-00-53", false},
         {"00005E00530G", false},
         {"", false},

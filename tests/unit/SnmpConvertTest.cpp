@@ -3,6 +3,7 @@
 #include "platform/KvException.h"
 #include "values/KvOptionList.h"
 #include "support/RaisedCode.h"
+#include "values/MacText.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -253,6 +254,53 @@ TEST(DecodeIndex, OptionListGivesTheLabel)
     EXPECT_EQ(SnmpConvert::DecodeIndex(e, false, QStringLiteral("2.8")), "8");
     EXPECT_EQ(e.Value, "disabled");
     EXPECT_EQ(SnmpConvert::EncodeIndex(e, false), "2");
+}
+
+// Every written form of a MAC address goes out as its own six octets, as a value and as an
+// index, or is refused; a separator never becomes a digit.
+TEST(MacAddressForms, GoOutAsTheirOwnSixOctetsOrAreRefused)
+{
+    const QByteArray mac = QByteArray::fromHex("001122334455");
+    const struct {
+        const char* text;
+        const char* digits;  // MacToDigits; null: no MAC address
+        bool refused;        // by the value conversion
+    } cases[] = {
+        {"001122334455", "001122334455", false},
+        {"00-11-22-33-44-55", "001122334455", false},
+        {"00:11:22:33:44:55", "001122334455", false},
+        {"00.11.22.33.44.55", "001122334455", false},
+        {"0011.2233.4455", "001122334455", false},
+        {"00 11 22 33 44 55", nullptr, false},  // blanks were always skipped
+        {"00-11:22-33-44-55", nullptr, true},
+        {"00-11-22-33-44", nullptr, true},
+        {"00-11-22-33-44-5G", nullptr, true},
+        {"0-11-22-33-44-555", nullptr, true},
+        {"0011-2233-4455", nullptr, true},
+        {"00:11:22:33:44:55:", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        SCOPED_TRACE(c.text);
+        const QString digits = MacToDigits(text);
+        EXPECT_EQ(digits.isNull(), c.digits == nullptr);
+        if (c.digits)
+            EXPECT_EQ(digits, QLatin1String(c.digits));
+        SnmpVb vb;
+        KvSNMPVar index = Entry(73);
+        index.Value = text;
+        if (c.refused) {
+            EXPECT_EQ(RaisedCode([&] { SnmpConvert::TextToVb(Entry(73), text, vb); }), -511);
+            EXPECT_EQ(RaisedCode([&] { SnmpConvert::EncodeIndex(index, false); }), -511);
+            continue;
+        }
+        SnmpConvert::TextToVb(Entry(73), text, vb);
+        EXPECT_EQ(vb.Type, WireType::OctetString);
+        EXPECT_EQ(vb.Octets.toHex(), mac.toHex());
+        EXPECT_EQ(SnmpConvert::EncodeIndex(index, false), "0.17.34.51.68.85");
+    }
+    // Either case of the digits, as typed.
+    EXPECT_EQ(MacToDigits(QStringLiteral("aa-BB-cc-DD-ee-FF")), "aaBBccDDeeFF");
 }
 
 TEST(EncodeIndex, ShortMacContributesNothing)

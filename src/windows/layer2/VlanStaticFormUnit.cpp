@@ -67,13 +67,9 @@ void TVlanStaticForm::EditClick()
     // One column per request; the first one the device refuses ends the change, so that
     // its error stays in the status line.
     for (const int column : {Name, EgressPorts, ForbiddenEgressPorts, UntaggedPorts, RowStatus}) {
-        if (!Write(*Binding(), [this, column] { ExcludeAllBut({VlanIndex, column}); })) {
-            if (!Closing()) {
-                ListView1->clearSelection();
-                NewRowState();
-            }
+        // The selected row and what was typed stay for another try.
+        if (!Write(*Binding(), [this, column] { ExcludeAllBut({VlanIndex, column}); }))
             return;
-        }
     }
     Refresh();
 }
