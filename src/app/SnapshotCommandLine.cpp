@@ -10,6 +10,7 @@
 #include "startup/AgentConfiguration.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <cstdio>
 #include <exception>
 
@@ -50,9 +51,10 @@ bool Parse(const QStringList& arguments, Request& r, QString& error)
                 return false;
             }
             r.files << arguments[++i];
-            // A second snapshot to compare with instead of the device.
-            if (a == QLatin1String("--compare") && i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('/'))
-                && !arguments[i + 1].startsWith(QLatin1String("--")))
+            // A second snapshot to compare with instead of the device: an existing file
+            // (an absolute path begins with "/" like the host's switches).
+            if (a == QLatin1String("--compare") && i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"))
+                && QFileInfo(arguments[i + 1]).isFile())
                 r.files << arguments[++i];
         } else if (a == QLatin1String("--yes")) {
             r.yes = true;

@@ -10,6 +10,7 @@
 #include "values/PortBitmap.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <map>
 
@@ -66,6 +67,28 @@ bool IsAction(const UISnmpVar& v)
         }
     }
     return false;
+}
+
+// Scalars whose value the device itself moves on (its clock): they would differ between
+// any two snapshots, and a restore would set the clock back.
+bool IsRunning(const UISnmpVar& v)
+{
+    static const QRegularExpression words(QStringLiteral("\\b(clock|current time|current date)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return words.match(QString::fromUtf8(v.Label ? v.Label : "")).hasMatch();
+}
+
+QString EntryOf(const DescriptorTableInfo& info)
+{
+    const int n = CountDescriptors(info.table);
+    for (int i = std::min(info.indexCount, n); i < n; ++i) {
+        SubIds ids;
+        if (HasOid(info.table[i]) && ParseOid(QString::fromLatin1(info.table[i].Oid), ids) && ids.size() > 2) {
+            ids.pop_back();
+            return OidToText(ids);
+        }
+    }
+    return QString();
 }
 
 bool IsTable(const DescriptorTableInfo& info)
@@ -126,6 +149,18 @@ ConfigObjectSet::ConfigObjectSet(std::span<const DescriptorTableInfo> tables,
         return index;
     };
 
+    // A table with a secret anywhere (a community name, which may also be its index)
+    // stays out whole: its rows cannot be restored without the secret.
+    QSet<QString> secretEntries;
+    for (const DescriptorTableInfo& info : tables) {
+        if (!info.table || !IsTable(info))
+            continue;
+        const int n = CountDescriptors(info.table);
+        for (int i = 0; i < n; ++i) {
+            if (IsSecret(info.table[i]))
+                secretEntries.insert(EntryOf(info));
+        }
+    }
     for (const DescriptorTableInfo& info : tables) {
         if (!info.table)
             continue;
@@ -136,7 +171,7 @@ ConfigObjectSet::ConfigObjectSet(std::span<const DescriptorTableInfo> tables,
             for (int i = 0; i < n; ++i) {
                 const UISnmpVar& v = info.table[i];
                 SubIds ids;
-                if (!HasOid(v) || !(v.Access & Access::Write) || (v.Access & Access::Index) || IsSecret(v) || IsAction(v)
+                if (!HasOid(v) || !(v.Access & Access::Write) || (v.Access & Access::Index) || IsSecret(v) || IsAction(v) || IsRunning(v)
                     || !ParseOid(QString::fromLatin1(v.Oid), ids) || ids.size() < 2)
                     continue;
                 const int c = addColumn(QString::fromLatin1(v.Oid), v, info, -1);
@@ -148,15 +183,8 @@ ConfigObjectSet::ConfigObjectSet(std::span<const DescriptorTableInfo> tables,
             continue;
         }
         const int indexCount = std::min(info.indexCount, n);
-        QString entry;
-        for (int i = indexCount; i < n && entry.isEmpty(); ++i) {
-            SubIds ids;
-            if (HasOid(info.table[i]) && ParseOid(QString::fromLatin1(info.table[i].Oid), ids) && ids.size() > 2) {
-                ids.pop_back();
-                entry = OidToText(ids);
-            }
-        }
-        if (entry.isEmpty())
+        const QString entry = EntryOf(info);
+        if (entry.isEmpty() || secretEntries.contains(entry))
             continue;
         auto found = tableByEntry.find(entry);
         if (found == tableByEntry.end()) {
