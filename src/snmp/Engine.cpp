@@ -71,6 +71,7 @@ struct Pending {
     bool* syncDone = nullptr;
     bool probe = false;                  // an SNMPv3 engine discovery
     std::int64_t sentMs = 0;             // when the caller handed it over
+    std::int64_t budgetMs = 0;           // time-out x (retries + 1)
 };
 
 struct EngineState {
@@ -89,6 +90,7 @@ struct EngineState {
     std::map<std::pair<QByteArray, QByteArray>, QByteArray> usmUsers;
     QObject* context = nullptr;
     std::int64_t longestWaitMs = 0;
+    std::int64_t longestOverrunMs = 0;   // past the request's own time-out and retries
 };
 
 // Kept until the process ends: sessions and notifiers are not torn down after Qt is.
@@ -103,6 +105,19 @@ std::unique_ptr<QTemporaryDir>& PrivateDir()
 {
     static std::unique_ptr<QTemporaryDir> dir;
     return dir;
+}
+
+// What a request may take at most: every try runs to its time-out.
+std::int64_t BudgetMs(const SnmpTarget& target)
+{
+    return std::int64_t(target.TimeoutCs) * 10 * (std::max(target.Retries, 0) + 1);
+}
+
+void NoteWait(std::int64_t waitedMs, std::int64_t budgetMs)
+{
+    EngineState& st = State();
+    st.longestWaitMs = std::max(st.longestWaitMs, waitedMs);
+    st.longestOverrunMs = std::max(st.longestOverrunMs, waitedMs - budgetMs);
 }
 
 void ScheduleDelivery();
@@ -846,7 +861,7 @@ void Deliver()
         if (it == st.pending.end())
             continue;
         SnmpCompletion completion = std::move(it->second.completion);
-        st.longestWaitMs = std::max(st.longestWaitMs, NowMs() - it->second.sentMs);
+        NoteWait(NowMs() - it->second.sentMs, it->second.budgetMs);
         st.pending.erase(it);
         // An init-capture: clang before 16 cannot capture a structured binding itself.
         if (completion)
@@ -983,10 +998,12 @@ unsigned long SnmpEngine::LocalEngineBoots()
 int SnmpEngine::SendSync(const SnmpTarget& target, SnmpPduKind kind, const std::vector<SnmpVb>& vbs,
                          SnmpResponse& response)
 {
-    struct NoteWait {
+    struct SyncWait {
         std::int64_t start = NowMs();
-        ~NoteWait() { State().longestWaitMs = std::max(State().longestWaitMs, NowMs() - start); }
+        std::int64_t budget = 0;
+        ~SyncWait() { NoteWait(NowMs() - start, budget); }
     } noteWait;
+    noteWait.budget = BudgetMs(target);
     response = SnmpResponse();
     if (!Initialize()) {
         response.Result = -1;
@@ -1005,6 +1022,7 @@ int SnmpEngine::SendSync(const SnmpTarget& target, SnmpPduKind kind, const std::
     EngineState& st = State();
     if (!channel->Discovered()) {
         // Discovery, synchronously like the request itself.
+        noteWait.budget += BudgetMs(target);
         bool done = false;
         SnmpResponse probeResult;
         const std::uint64_t probeId = ++st.nextId;
@@ -1063,6 +1081,7 @@ int SnmpEngine::SendAsync(const SnmpTarget& target, SnmpPduKind kind, const std:
     p.channel = channel;
     p.completion = std::move(completion);
     p.sentMs = NowMs();
+    p.budgetMs = BudgetMs(target);
     st.pending.emplace(id, std::move(p));
     error = channel->SendAsync(id, pdu, target);
     if (error) {
@@ -1115,4 +1134,17 @@ std::int64_t SnmpEngine::LongestWaitMs()
 void SnmpEngine::ResetLongestWait()
 {
     State().longestWaitMs = 0;
+    State().longestOverrunMs = 0;
+}
+
+std::int64_t SnmpEngine::LongestOverrunMs()
+{
+    const EngineState& st = State();
+    std::int64_t longest = st.longestOverrunMs;
+    const std::int64_t now = NowMs();
+    for (const auto& [id, p] : st.pending) {
+        if (p.sentMs > 0)   // synchronous sends are noted when they return
+            longest = std::max(longest, now - p.sentMs - p.budgetMs);
+    }
+    return longest;
 }

@@ -82,6 +82,9 @@ public:
     // completion, or through a synchronous send. For the tests of time-outs and faults.
     static std::int64_t LongestWaitMs();
     static void ResetLongestWait();
+    // How far the longest request since that reset went past its own time-out x (retries +
+    // 1), counting requests still waiting; zero or less when every one kept within it.
+    static std::int64_t LongestOverrunMs();
 
     // The local engine's boots as net-snmp holds them (SNMPv3 engine).
     static unsigned long LocalEngineBoots();

@@ -3,6 +3,9 @@
 #include "platform/KvException.h"
 #include "snmp/Engine.h"
 
+#include <QThread>
+#include <memory>
+
 namespace {
 
 class RequestFaultTest : public RequestTest {};
@@ -113,6 +116,41 @@ TEST_F(RequestFaultTest, CompletionAfterTheWaitRanOutNeverReachesTheRequest)
     // The late answer arrives and goes nowhere.
     ASSERT_TRUE(WaitFor([] { return SnmpEngine::Outstanding() == 0; }, 5000));
     EXPECT_FALSE(called);
+}
+
+// The soak benchmark's measure of a request that waited too long: only the time past the
+// request's own time-out x (retries + 1) counts, and a request that is still waiting
+// counts as well, so that one never completed is seen before it ends.
+TEST_F(RequestFaultTest, OverrunIsTheWaitPastTheRequestsOwnBudget)
+{
+    ASSERT_TRUE(StartSim({QStringLiteral("--drop-every"), QStringLiteral("1")}));
+    constexpr std::int64_t kBudgetMs = 2 * 200;   // 20 cs, one retry
+    const auto readOnce = [](bool& called) {
+        auto r = std::make_unique<KvSNMPRequest>();
+        r->Timeout = 20;
+        r->Vars.Assign(KvSNMPVarList(RequestData::kScalars, ListKind::ScalarGroup, 0));
+        EXPECT_TRUE(r->ReadAsync(true, [&](void*, const KvSNMPError&, KvSNMPVarList&) { called = true; }, nullptr));
+        return r;
+    };
+
+    SnmpEngine::ResetLongestWait();
+    bool called = false;
+    auto timedOut = readOnce(called);
+    ASSERT_TRUE(WaitFor([&] { return called; }));
+    EXPECT_GE(SnmpEngine::LongestWaitMs(), kBudgetMs - 20);
+    EXPECT_LE(SnmpEngine::LongestOverrunMs(), 300) << "a time-out that kept its budget";
+    EXPECT_GT(SnmpEngine::LongestOverrunMs(), -100);
+
+    // While the event loop is held up the time-out cannot fire: the request waits on past
+    // its budget and counts before it completes.
+    SnmpEngine::ResetLongestWait();
+    called = false;
+    auto held = readOnce(called);
+    QThread::msleep(kBudgetMs + 500);
+    EXPECT_GE(SnmpEngine::LongestOverrunMs(), 400);
+    EXPECT_FALSE(called);
+    ASSERT_TRUE(WaitFor([&] { return called; }));
+    EXPECT_GE(SnmpEngine::LongestOverrunMs(), 400);
 }
 
 } // namespace
