@@ -10,6 +10,7 @@
 // with the same figure of the bare walk beside it.
 //
 //   bench/fill [--repetitions N] [--rows N[,N...]]
+#include "support/BenchSupport.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "platform/Application.h"
 #include "platform/ListView.h"
@@ -88,40 +89,12 @@ bool WriteData(QFile& f, int rows)
     return true;
 }
 
-struct AsyncState {
-    KvSNMPRequest* request;
-    QEventLoop* loop;
-    int rows = 0;
-    bool failed = false;
-};
-
-void RowArrived(void* user, const KvSNMPError& e, KvSNMPVarList&)
-{
-    auto* st = static_cast<AsyncState*>(user);
-    if (e.Code == 0 && !e.Done) {
-        ++st->rows;
-        if (st->request->ReadAsync(false, &RowArrived, st))
-            return;
-    }
-    st->failed = e.Code != 0;
-    st->loop->quit();
-}
-
 // Seconds for one bare asynchronous walk; -1 when it did not read every row.
 double AsyncWalk(const Columns& c, int rows)
 {
     KvSNMPRequest r;
     r.Vars.Assign(KvSNMPVarList(c.vars.data(), ListKind::Table, 1));
-    QEventLoop loop;
-    AsyncState st{&r, &loop};
-    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-    QElapsedTimer t;
-    t.start();
-    if (!r.ReadAsync(true, &RowArrived, &st))
-        return -1;
-    loop.exec();
-    const double s = t.nsecsElapsed() / 1e9;
-    return st.rows == rows && !st.failed ? s : -1;
+    return Bench::AsyncWalkSeconds(r, rows, 600000);
 }
 
 // The longest time between two turns of the event loop while it lives (a 2 ms timer).
@@ -196,13 +169,6 @@ ViewRun ViewWalk(const Columns& c, int rows)
     if (!complete)
         run.seconds = -1;
     return run;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? -1 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 } // namespace
@@ -280,14 +246,14 @@ int main(int argc, char** argv)
             closes.push_back(v.closeMs);
         }
         const std::string p = "rows" + std::to_string(rows) + "_";
-        viewPerRow[rows] = Median(views) / rows;
-        asyncPerRow[rows] = Median(asyncs) / rows;
-        std::printf("%sview_vs_async: %.3f\n", p.c_str(), Median(ratios));
+        viewPerRow[rows] = Bench::Median(views) / rows;
+        asyncPerRow[rows] = Bench::Median(asyncs) / rows;
+        std::printf("%sview_vs_async: %.3f\n", p.c_str(), Bench::Median(ratios));
         std::printf("%sview_us_per_row: %.1f\n", p.c_str(), viewPerRow[rows] * 1e6);
         std::printf("%sasync_us_per_row: %.1f\n", p.c_str(), asyncPerRow[rows] * 1e6);
-        std::printf("%slongest_pause_ms: %.1f\n", p.c_str(), Median(pauses));
+        std::printf("%slongest_pause_ms: %.1f\n", p.c_str(), Bench::Median(pauses));
         std::printf("%slongest_pause_max_ms: %.1f\n", p.c_str(), *std::max_element(pauses.begin(), pauses.end()));
-        std::printf("%sclose_ms: %.1f\n", p.c_str(), Median(closes));
+        std::printf("%sclose_ms: %.1f\n", p.c_str(), Bench::Median(closes));
         std::fflush(stdout);
     }
     const int largest = ordered.back();

@@ -6,6 +6,7 @@
 // takes per object. Prints "key: value" lines; times are seconds (medians).
 //
 //   bench/snapshot [repetitions]      default 3
+#include "support/BenchSupport.h"
 #include "config/ConfigObjects.h"
 #include "config/SnapshotReader.h"
 #include "snmp/SessionDefaults.h"
@@ -20,13 +21,6 @@
 #include <vector>
 
 namespace {
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 void Print(const char* key, double value)
 {
@@ -94,7 +88,7 @@ bool Measure(const char* prefix, const SimProcess& sim, int repetitions, bool sw
             std::vector<double> times;
             for (int i = 0; i < repetitions; ++i)
                 times.push_back(Snapshot1(r, objects, requests));
-            Print((p + "snapshot_seconds_maxrep_" + std::to_string(r)).c_str(), Median(times));
+            Print((p + "snapshot_seconds_maxrep_" + std::to_string(r)).c_str(), Bench::Median(times));
             std::printf("%srequests_maxrep_%d: %d\n", prefix, r, requests);
         }
     }
@@ -110,11 +104,11 @@ bool Measure(const char* prefix, const SimProcess& sim, int repetitions, bool sw
         return false;
     std::printf("%sobjects: %zu\n%srequests: %d\n%ssubtrees: %lld\n%stool_objects: %d\n", prefix, objects, prefix, requests,
                 prefix, qlonglong(subtrees.size()), prefix, bulkLines);
-    Print((p + "snapshot_seconds").c_str(), Median(ours));
-    Print((p + "snmpbulkwalk_seconds").c_str(), Median(bulk));
-    Print((p + "snmpwalk_seconds").c_str(), Median(walk));
-    Print((p + "snapshot_vs_snmpbulkwalk").c_str(), Median(ours) / Median(bulk));
-    Print((p + "snapshot_vs_snmpwalk").c_str(), Median(ours) / Median(walk));
+    Print((p + "snapshot_seconds").c_str(), Bench::Median(ours));
+    Print((p + "snmpbulkwalk_seconds").c_str(), Bench::Median(bulk));
+    Print((p + "snmpwalk_seconds").c_str(), Bench::Median(walk));
+    Print((p + "snapshot_vs_snmpbulkwalk").c_str(), Bench::Median(ours) / Bench::Median(bulk));
+    Print((p + "snapshot_vs_snmpwalk").c_str(), Bench::Median(ours) / Bench::Median(walk));
     return true;
 }
 

@@ -4,6 +4,7 @@
 // rows per second, ratios are rate divided by rate (medians over the repetitions).
 //
 //   bench/walk [repetitions]      each figure is the median of that many runs (default 7)
+#include "support/BenchSupport.h"
 #include "snmp/Engine.h"
 #include "snmp/KvSNMPRequest.h"
 #include "snmp/Session.h"
@@ -97,41 +98,13 @@ double SyncWalk(bool v3)
     return rows == kRows ? s : -1;
 }
 
-struct AsyncState {
-    KvSNMPRequest* request;
-    QEventLoop* loop;
-    int rows = 0;
-    bool failed = false;
-};
-
-void RowArrived(void* user, const KvSNMPError& e, KvSNMPVarList&)
-{
-    auto* st = static_cast<AsyncState*>(user);
-    if (e.Code == 0 && !e.Done) {
-        ++st->rows;
-        if (st->request->ReadAsync(false, &RowArrived, st))
-            return;
-    }
-    st->failed = e.Code != 0;
-    st->loop->quit();
-}
-
 // Seconds for one asynchronous walk inside the Qt event loop.
 double AsyncWalk(bool v3)
 {
     KvSNMPRequest r;
     UseVersion(r, v3);
     r.Vars.Assign(KvSNMPVarList(kBenchTable, ListKind::Table, 1));
-    QEventLoop loop;
-    AsyncState st{&r, &loop};
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    QElapsedTimer t;
-    t.start();
-    if (!r.ReadAsync(true, &RowArrived, &st))
-        return -1;
-    loop.exec();
-    const double s = t.nsecsElapsed() / 1e9;
-    return st.rows == kRows && !st.failed ? s : -1;
+    return Bench::AsyncWalkSeconds(r, kRows, 120000);
 }
 
 double ProcessCpuSeconds();
@@ -201,13 +174,6 @@ double ToolRun(const SimProcess& sim, const QString& tool, const QStringList& op
         return -1;
     }
     return s;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 double ProcessCpuSeconds()
@@ -293,10 +259,10 @@ int main(int argc, char** argv)
                 times[m].push_back(s);
             }
         }
-        const double sync = failed ? -1 : Median(times[0]);
-        const double async = failed ? -1 : Median(times[1]);
-        const double table = failed ? -1 : Median(times[2]);
-        const double walk = failed ? -1 : Median(times[3]);
+        const double sync = failed ? -1 : Bench::Median(times[0]);
+        const double async = failed ? -1 : Bench::Median(times[1]);
+        const double table = failed ? -1 : Bench::Median(times[2]);
+        const double walk = failed ? -1 : Bench::Median(times[3]);
         if (sync < 0 || async < 0 || table < 0 || walk < 0) {
             std::fprintf(stderr, "%s: a walk did not complete\n", prefix.c_str());
             complete = false;
@@ -309,7 +275,7 @@ int main(int argc, char** argv)
             std::vector<double> r;
             for (std::size_t k = 0; k < times[a].size(); ++k)
                 r.push_back(times[b][k] / times[a][k]);
-            return Median(r);
+            return Bench::Median(r);
         };
         const double asyncVsSync = ratio(1, 0), syncVsTable = ratio(0, 2), asyncVsTable = ratio(1, 2);
         const double syncVsWalk = ratio(0, 3), asyncVsWalk = ratio(1, 3);

@@ -11,6 +11,7 @@
 //   bench/windows [--repetitions N] [--delay-ms MS] [--quiet] [ITEM_NAME...]
 //
 // Item names choose some entries (their object names in the menu, e.g. "StaticTable1").
+#include "support/BenchSupport.h"
 #include "app/DedicatedWindows.h"
 #include "app/MainFormUnit.h"
 #include "app/MenuCatalog.h"
@@ -67,15 +68,6 @@ double CpuSeconds()
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + ts.tv_nsec / 1e9;
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // Paint events of any widget, counted while an entry is open.
@@ -265,13 +257,13 @@ int main(int argc, char** argv)
             paintsBefore.push_back(double(r.paintsBeforeRead));
             requests.push_back(double(r.requests));
         }
-        sumFirstRead += Median(first);
-        sumPaints += long(Median(paintsAll));
-        sumPaintsBefore += long(Median(paintsBefore));
+        sumFirstRead += Bench::Median(first);
+        sumPaints += long(Bench::Median(paintsAll));
+        sumPaintsBefore += long(Bench::Median(paintsBefore));
         if (!quiet)
             std::printf("entry_%s: first_read_ms %.1f cpu_ms %.1f paints %.0f paints_before_read %.0f requests %.0f\n",
-                        qPrintable(e->itemName), Median(first), Median(cpu), Median(paintsAll), Median(paintsBefore),
-                        Median(requests));
+                        qPrintable(e->itemName), Bench::Median(first), Bench::Median(cpu), Bench::Median(paintsAll), Bench::Median(paintsBefore),
+                        Bench::Median(requests));
     }
     // The windows send one request per answer as snmpwalk does, but not for every object
     // of the device: the walk is scaled to the windows' number of requests.
@@ -279,14 +271,14 @@ int main(int argc, char** argv)
     for (std::size_t k = 0; k < totals.size(); ++k)
         ratios.push_back(totals[k] / (walks[k] * double(totalRequests[k]) / std::max(1, walkLines)));
     std::printf("first_read_sum_s: %.3f\n", sumFirstRead / 1e3);
-    std::printf("windows_total_s: %.3f\n", Median(totals));
-    std::printf("windows_cpu_s: %.3f\n", Median(totalCpu));
+    std::printf("windows_total_s: %.3f\n", Bench::Median(totals));
+    std::printf("windows_cpu_s: %.3f\n", Bench::Median(totalCpu));
     std::printf("windows_requests: %ld\n", totalRequests.empty() ? 0 : totalRequests.front());
     std::printf("paints: %ld\npaints_before_read: %ld\n", sumPaints, sumPaintsBefore);
     std::printf("snmpwalk_objects: %d\n", walkLines);
-    std::printf("snmpwalk_s: %.3f\n", Median(walks));
+    std::printf("snmpwalk_s: %.3f\n", Bench::Median(walks));
     // Ratios of the turns taken side by side; the figure is their median.
-    std::printf("windows_vs_snmpwalk_same_requests: %.3f\n", Median(ratios));
+    std::printf("windows_vs_snmpwalk_same_requests: %.3f\n", Bench::Median(ratios));
     std::printf("message_boxes: %d\n", dialogs.Count());
     std::printf("failures: %d\n", failures);
     return failures ? 1 : 0;

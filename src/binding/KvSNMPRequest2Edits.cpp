@@ -919,6 +919,9 @@ void KvSNMPRequest2Edits::BeforeRead()
         qDeleteAll(m_pendingRows);
         m_pendingRows.clear();
         m_listView->ClearItems();
+        // The first row of every walk lets the loop run, so that a click waiting since
+        // the walk began is never held back by another window's walk.
+        g_lastPump = 0;
     }
     if (m_beforeReadHook)
         m_beforeReadHook();

@@ -124,7 +124,10 @@ FileNameAnswerer SetFileNameAnswerer(FileNameAnswerer answerer)
     return previous;
 }
 
-QString AskSaveFileName(const FileDialogRequest& request)
+namespace {
+
+// Saving and opening differ only in the dialog's mode and whether a suffix is added.
+QString AskFileName(const FileDialogRequest& request, bool save)
 {
     if (FileAnswerer())
         return FileAnswerer()(request);
@@ -133,32 +136,26 @@ QString AskSaveFileName(const FileDialogRequest& request)
         return QString();
     }
     QFileDialog dialog(request.owner, request.title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.filter.isEmpty())
         dialog.setNameFilters({request.filter, QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (save)
+        dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(request.suggestedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
 
+} // namespace
+
+QString AskSaveFileName(const FileDialogRequest& request)
+{
+    return AskFileName(request, true);
+}
+
 QString AskOpenFileName(const FileDialogRequest& request)
 {
-    if (FileAnswerer())
-        return FileAnswerer()(request);
-    if (Headless()) {
-        std::fprintf(stderr, "unanswered file dialog \"%s\"\n", qPrintable(request.title));
-        return QString();
-    }
-    QFileDialog dialog(request.owner, request.title);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (!request.filter.isEmpty())
-        dialog.setNameFilters({request.filter, QStringLiteral("All files (*)")});
-    dialog.selectFile(request.suggestedPath);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return AskFileName(request, false);
 }

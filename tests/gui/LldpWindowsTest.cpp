@@ -358,8 +358,8 @@ TEST_F(LldpWindows, TheDot1WindowsGuardTheirButtonsWhileAReadRuns)
 }
 
 // Writes the device refuses: the error stays in the status line, nothing is stored, and
-// the window stays usable (ready again, the row's fields emptied in the table windows, the
-// values typed kept in the global settings).
+// the window stays usable (ready again, with the row's fields and the values typed kept,
+// so that the user can correct one thing and try again).
 TEST_F(LldpWindows, ARefusedWriteLeavesItsErrorInTheStatusLine)
 {
     ReadOnlyColumns global(LldpGlobalSettingsVars, {});
@@ -376,7 +376,8 @@ TEST_F(LldpWindows, ARefusedWriteLeavesItsErrorInTheStatusLine)
         std::function<void(DedicatedForm&)> act;
         const char* oid;       // what the write would have changed
         const char* stored;
-        const char* emptied;   // a field the failure empties, or one that keeps its text
+        const char* label;     // a field of the selected row that keeps its text
+        const char* labelText;
         const char* kept;
     } cases[] = {
         {"TFormLLDPConfig",
@@ -385,21 +386,21 @@ TEST_F(LldpWindows, ARefusedWriteLeavesItsErrorInTheStatusLine)
              SetText(f, "edt3", "8");
              Click(f, "SetButton");
          },
-         LLDP_MIB ".1.1.0", "30", nullptr, "edt0"},
+         LLDP_MIB ".1.1.0", "30", nullptr, nullptr, "edt0"},
         {"TLLDPPortConfigForm",
          [](DedicatedForm& f) {
              SelectRowWhere(static_cast<TableForm&>(f), "Port Number", "3");
              Choose(f, "AdminStateComboBox", "rxOnly");
              Click(f, "EditButton");
          },
-         LLDP_MIB ".1.6.1.2.3", "3", "PortText", nullptr},
+         LLDP_MIB ".1.6.1.2.3", "3", "PortText", "3", nullptr},
         {"TLLDPConfigVLANNameForm",
          [](DedicatedForm& f) {
              SelectRow(static_cast<TableForm&>(f), "1", "10");
              Choose(f, "TXComboBox", "false");
              Click(f, "SetButton");
          },
-         LLDP_DOT1 ".1.2.1.1.1.10", "1", "PortNumberText", nullptr},
+         LLDP_DOT1 ".1.2.1.1.1.10", "1", "PortNumberText", "1", nullptr},
     };
     for (const auto& c : cases) {
         auto form = OpenWindow<DedicatedForm>(c.window);
@@ -410,8 +411,8 @@ TEST_F(LldpWindows, ARefusedWriteLeavesItsErrorInTheStatusLine)
         EXPECT_TRUE(form->StatusText().startsWith("Set: ") && !form->StatusText().contains("Ok!"))
             << c.window << ": " << form->StatusText().toStdString();
         EXPECT_EQ(sim.Get(QString::fromLatin1(c.oid)), c.stored) << c.window;
-        if (c.emptied) {
-            EXPECT_TRUE(Control<QLabel>(*form, c.emptied)->text().isEmpty()) << c.window;
+        if (c.label) {
+            EXPECT_EQ(Control<QLabel>(*form, c.label)->text(), c.labelText) << c.window;
         }
         if (c.kept) {
             EXPECT_EQ(Control<QLineEdit>(*form, c.kept)->text(), "40") << c.window;

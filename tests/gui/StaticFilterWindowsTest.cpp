@@ -262,8 +262,8 @@ TEST_F(StaticFilterWindows, NlbEntriesAreCreatedSetAndDestroyed)
     RestartSim();
 }
 
-// A write the device refuses leaves its error in the status line and the window usable:
-// an NLB entry that is there already cannot be created again.
+// A write the device refuses leaves its error in the status line, what was typed, and the
+// window usable: an NLB entry that is there already cannot be created again.
 TEST_F(StaticFilterWindows, ARefusedWriteShowsItsErrorAndTheWindowStaysUsable)
 {
     DialogRecorder dialogs;
@@ -279,7 +279,7 @@ TEST_F(StaticFilterWindows, ARefusedWriteShowsItsErrorAndTheWindowStaysUsable)
     EXPECT_EQ(Stored(Sim(), VendorOid("12.77.3.1.1.2.2.191.192.0.2.100")), "0030000000000000");
     EXPECT_EQ(AccessFlags(*form), flags);
     EXPECT_TRUE(form->ready());
-    EXPECT_EQ(Control<QLineEdit>(*form, "UnicastAddress")->text(), "");
+    EXPECT_EQ(Control<QLineEdit>(*form, "UnicastAddress")->text(), "02BFC0000264");
     EXPECT_EQ(dialogs.Count(), 0) << dialogs.LastText().toStdString();
 }
 

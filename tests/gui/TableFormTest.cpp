@@ -98,11 +98,13 @@ TEST_F(TableWindows, DeleteSendsTheRowStatusAloneForTheSelectedRow)
         const char* statusColumn;   // under vendorArc
         const char* kept;           // the instance of another row, still there afterwards
     } cases[] = {
-        {"TEthernetMaskInformationForm", "5", nullptr, "12.9.2.1.1.8.5", "12.9.2.1.1.8.4"},
-        {"TIPMaskInformationForm", "11", nullptr, "12.9.2.2.1.19.11", "12.9.2.2.1.19.10"},
-        {"TIPv6MaskInfoForm", "21", nullptr, "12.9.2.4.1.7.21", "12.9.2.4.1.7.20"},
+        // The device keeps a profile while it has rules: the profiles deleted here have
+        // none (IPv6 profile 21 once its one rule is gone).
+        {"TEthernetMaskInformationForm", "6", nullptr, "12.9.2.1.1.8.6", "12.9.2.1.1.8.5"},
+        {"TIPMaskInformationForm", "12", nullptr, "12.9.2.2.1.19.12", "12.9.2.2.1.19.11"},
         {"TIPRuleForm", "10", "2", "12.9.3.2.1.22.10.2", "12.9.3.2.1.22.10.1"},
         {"TIpv6RuleForm", "21", "1", "12.9.3.4.1.12.21.1", "12.9.3.4.1.12.20.1"},
+        {"TIPv6MaskInfoForm", "21", nullptr, "12.9.2.4.1.7.21", "12.9.2.4.1.7.20"},
         {"TPacketContentRuleForm", "2", "1", "12.9.3.10.1.1.21.2.1", "12.9.3.10.1.1.21.1.1"},
     };
     DialogRecorder dialogs;
