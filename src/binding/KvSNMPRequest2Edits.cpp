@@ -52,6 +52,7 @@ std::int64_t ShowRowsInterval(int rowsShown)
 // answers clicks without paying a full turn of the loop for every row.
 constexpr std::int64_t kPumpEveryMs = 10;
 std::int64_t g_lastPump = 0;
+bool g_pumpOnNextRow = true;   // the first row of a walk always lets the loop run
 
 enum class ControlKind { Label, Edit, Combo, Radio, Check, Other };
 
@@ -921,7 +922,7 @@ void KvSNMPRequest2Edits::BeforeRead()
         m_listView->ClearItems();
         // The first row of every walk lets the loop run, so that a click waiting since
         // the walk began is never held back by another window's walk.
-        g_lastPump = 0;
+        g_pumpOnNextRow = true;
     }
     if (m_beforeReadHook)
         m_beforeReadHook();
@@ -941,8 +942,9 @@ void KvSNMPRequest2Edits::OnRowRead()
     }
     AddRow(RowTexts());
     const std::int64_t now = TickCount();
-    if (now - g_lastPump < kPumpEveryMs)
+    if (!g_pumpOnNextRow && now - g_lastPump < kPumpEveryMs)
         return;
+    g_pumpOnNextRow = false;
     g_lastPump = now;
     // May run a click that destroys this binding: nothing may follow it here.
     ProcessMessages();
