@@ -212,12 +212,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "trxsim: %s\n", qPrintable(sim.Error()));
         return 1;
     }
-    EnsureTestSession();
-    SessionDefaults.Device.Address = sim.Address();
-    SessionDefaults.Device.Port = sim.Port();
-    SessionDefaults.Security.Version = 1;
-    SessionDefaults.Security.ReadCommunity = QStringLiteral("public");
-    SessionDefaults.Timeout = 300;
+    Bench::UseSimOverV2c(sim);
 
     std::printf("repetitions: %d\n", repetitions);
     std::map<int, double> viewPerRow, asyncPerRow;

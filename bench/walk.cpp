@@ -210,12 +210,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "trxsim: %s\n", qPrintable(sim.Error()));
         return 1;
     }
-    EnsureTestSession();
-    SessionDefaults.Device.Address = sim.Address();
-    SessionDefaults.Device.Port = sim.Port();
-    SessionDefaults.Security.Version = 1;
-    SessionDefaults.Security.ReadCommunity = QStringLiteral("public");
-    SessionDefaults.Timeout = 300;
+    Bench::UseSimOverV2c(sim);
 
     std::printf("rows: %d\ncolumns: 5\nrepetitions: %d\n", kRows, repetitions);
     const QStringList mib = {QStringLiteral("-M"), QString::fromLatin1(kMibDir), QStringLiteral("-m"),

@@ -1,6 +1,9 @@
 #include "BenchSupport.h"
 
 #include "snmp/KvSNMPRequest.h"
+#include "snmp/SessionDefaults.h"
+#include "support/SimFixture.h"
+#include "support/TestSession.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -52,6 +55,16 @@ double AsyncWalkSeconds(KvSNMPRequest& request, int expectedRows, int timeoutMs)
     loop.exec();
     const double s = t.nsecsElapsed() / 1e9;
     return st.rows == expectedRows && !st.failed ? s : -1;
+}
+
+void UseSimOverV2c(const SimProcess& sim)
+{
+    EnsureTestSession();
+    SessionDefaults.Device.Address = sim.Address();
+    SessionDefaults.Device.Port = sim.Port();
+    SessionDefaults.Security.Version = 1;
+    SessionDefaults.Security.ReadCommunity = QStringLiteral("public");
+    SessionDefaults.Timeout = 300;
 }
 
 } // namespace Bench
